@@ -1,0 +1,225 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "console/number_token.h"
+#include "driver/failure_report.h"
+
+namespace zpti {
+namespace {
+
+constexpr char kEndOfInputChar = 26;
+constexpr char kCarriageReturn = '\r';
+constexpr char kLineFeed = '\n';
+
+bool IsTokenChar(char c) {
+  return c == '#' || c == '+' || c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\f';
+}
+
+}  // namespace
+
+Console::Console(ByteSource& source, ByteSink& sink, ConsoleStorage& storage)
+    : source_(source), sink_(sink), storage_(storage) {}
+
+Console OpenConsole(ByteSource& source, ByteSink& sink, ConsoleStorage& storage) {
+  return Console(source, sink, storage);
+}
+
+void Console::WriteText(std::string_view text) {
+  auto& buffer = storage_.output;
+  if (text.size() > buffer.size() - output_length_) {
+    Flush();
+    if (text.size() > buffer.size()) {
+      sink_.Write(text);
+      return;
+    }
+  }
+  std::copy(text.begin(), text.end(), buffer.begin() + static_cast<std::ptrdiff_t>(output_length_));
+  output_length_ += text.size();
+}
+
+void Console::WriteChar(char c) {
+  WriteText(std::string_view(&c, 1));
+}
+
+void Console::WriteNumber(int value, int width) {
+  std::array<char, 16> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  const auto length = static_cast<int>(end - digits.data());
+  for (int blanks = width - length; blanks > 0; --blanks) WriteChar(' ');
+  WriteText(std::string_view(digits.data(), static_cast<std::size_t>(length)));
+}
+
+void Console::WriteLineEnd() {
+  WriteText("\r\n");
+}
+
+void Console::Flush() {
+  if (output_length_ == 0) return;
+  sink_.Write(std::string_view(storage_.output.data(), output_length_));
+  output_length_ = 0;
+}
+
+ReadPosition Console::Position() const {
+  ReadPosition position = position_;
+  position.column = static_cast<std::uint16_t>(line_position_);
+  position.line_length = static_cast<std::uint16_t>(line_length_);
+  return position;
+}
+
+void Console::KeepInLine(std::string_view bytes) {
+  const std::size_t kept = std::min(kLineLimit - line_length_, bytes.size());
+  std::copy_n(bytes.begin(), kept, line_.begin() + static_cast<std::ptrdiff_t>(line_length_));
+  line_length_ += kept;
+}
+
+void Console::AppendToLine(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (carriage_return_held_) {
+    carriage_return_held_ = false;
+    KeepInLine(std::string_view(&kCarriageReturn, 1));
+  }
+  if (bytes.back() == kCarriageReturn) {
+    carriage_return_held_ = true;
+    bytes.remove_suffix(1);
+  }
+  KeepInLine(bytes);
+}
+
+bool Console::ReadConsoleLine() {
+  line_length_ = 0;
+  line_position_ = 0;
+  line_used_up_ = false;
+  carriage_return_held_ = false;
+  bool took_any = false;
+  while (true) {
+    if (chunk_position_ == chunk_length_) {
+      if (!source_ended_) {
+        // Whatever the user should see before typing must be out first.
+        Flush();
+        chunk_length_ = source_.Read(storage_.input_chunk);
+        chunk_position_ = 0;
+        source_ended_ = chunk_length_ == 0;
+      }
+      if (source_ended_) break;
+    }
+    const char* begin = storage_.input_chunk.data() + chunk_position_;
+    const std::size_t available = chunk_length_ - chunk_position_;
+    const auto* line_feed = static_cast<const char*>(std::memchr(begin, kLineFeed, available));
+    const std::size_t taken =
+        line_feed != nullptr ? static_cast<std::size_t>(line_feed - begin) : available;
+    AppendToLine(std::string_view(begin, taken));
+    took_any = took_any || taken > 0;
+    chunk_position_ += taken;
+    if (line_feed != nullptr) {
+      ++chunk_position_;
+      carriage_return_held_ = false;  // It stood right before the line feed.
+      ++position_.line;
+      return true;
+    }
+  }
+  if (took_any) {
+    // A last line without a line feed still counts as a line.
+    if (carriage_return_held_) KeepInLine(std::string_view(&kCarriageReturn, 1));
+    carriage_return_held_ = false;
+    ++position_.line;
+    return true;
+  }
+  return false;
+}
+
+char Console::Fetch() {
+  if (end_pending_) {
+    end_pending_ = false;
+    at_end_ = true;
+  }
+  if (at_end_) return ' ';
+  at_line_end_ = false;
+  if (line_used_up_ && !ReadConsoleLine()) {
+    // The physical end of input acts as an end-of-input character at the
+    // start of a line.
+    at_end_ = true;
+    at_line_end_ = true;
+    chars_in_line_ = 0;
+    return ' ';
+  }
+  if (line_position_ == line_length_) {
+    at_line_end_ = true;
+    line_used_up_ = true;
+    chars_in_line_ = 0;
+    return ' ';
+  }
+  const char c = line_[line_position_];
+  if (c == kEndOfInputChar) {
+    // Characters before it on this line have been delivered already, so the
+    // end waits for the next fetch.
+    if (chars_in_line_ == 0) {
+      at_end_ = true;
+    } else {
+      end_pending_ = true;
+    }
+    at_line_end_ = true;
+    chars_in_line_ = 0;
+    return ' ';
+  }
+  ++line_position_;
+  ++chars_in_line_;
+  return c;
+}
+
+void Console::EnsureLookAhead() {
+  ++position_.read;
+  if (!look_ahead_full_) {
+    look_ahead_ = Fetch();
+    look_ahead_full_ = true;
+  }
+  if (at_end_) Fail(ErrorKind::kOperation, kEndOfInputCode);
+}
+
+char Console::ReadChar() {
+  EnsureLookAhead();
+  look_ahead_full_ = false;
+  return look_ahead_;
+}
+
+std::int16_t Console::ReadNumber(std::int16_t low, std::int16_t high) {
+  EnsureLookAhead();
+  char c = look_ahead_;
+  look_ahead_full_ = false;
+  while (!at_end_ && (at_line_end_ || IsSpace(c))) c = Fetch();
+
+  std::array<char, kTokenLimit> token{};
+  std::size_t token_length = 0;
+  bool token_too_long = false;
+  while (!at_line_end_ && !at_end_ && IsTokenChar(c)) {
+    if (token_length < token.size()) {
+      token[token_length++] = c;
+    } else {
+      token_too_long = true;
+    }
+    c = Fetch();
+  }
+  // The character that ended the token is read again by the next read.
+  look_ahead_ = c;
+  look_ahead_full_ = true;
+
+  if (token_too_long) Fail(ErrorKind::kDataFormat, kLongTokenCode);
+  const auto value = ConvertNumberToken(std::string_view(token.data(), token_length), low, high);
+  if (!value) Fail(ErrorKind::kDataFormat, kBadNumberCode);
+  return *value;
+}
+
+void Console::Fail(ErrorKind kind, std::uint16_t code) {
+  input_file_.error_kind = kind;
+  input_file_.error_code = code;
+  ReportFileFailure(*this, input_file_);
+}
+
+}  // namespace zpti

@@ -1,0 +1,289 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "driver/failure_report.h"
+
+namespace zpti {
+namespace {
+
+// A console over a byte string, with every failure turned into its code.
+class ConsoleHarness {
+ public:
+  explicit ConsoleHarness(std::string input, std::size_t piece_size = 4096)
+      : input_(std::move(input)),
+        source_(input_, piece_size),
+        storage_(std::make_unique<ConsoleStorage>()),
+        console_(OpenConsole(source_, sink_, *storage_)) {}
+
+  // The value read, or the code of the failure that ended the run.
+  std::variant<std::int16_t, std::uint16_t> Number() {
+    try {
+      return console_.ReadNumber(-32767, 32767);
+    } catch (const FailureReported& failure) {
+      return failure.code;
+    }
+  }
+  std::variant<char, std::uint16_t> Char() {
+    try {
+      return console_.ReadChar();
+    } catch (const FailureReported& failure) {
+      return failure.code;
+    }
+  }
+  Console& console() { return console_; }
+  const StringSink& sink() const { return sink_; }
+
+ private:
+  std::string input_;
+  StringSource source_;
+  StringSink sink_;
+  std::unique_ptr<ConsoleStorage> storage_;
+  Console console_;
+};
+
+using NumberResult = std::variant<std::int16_t, std::uint16_t>;
+NumberResult Value(std::int16_t value) {
+  return value;
+}
+NumberResult Code(std::uint16_t code) {
+  return code;
+}
+
+TEST(ConsoleReadNumberTest, ConvertsOneTokenPerLine) {
+  static const struct {
+    std::string line;
+    NumberResult expected;
+  } kCases[] = {
+      {"2", Value(2)},
+      {"+3", Value(3)},
+      {"003", Value(3)},
+      {"2#11", Value(3)},
+      {"16#3", Value(3)},
+      {"#3", Value(3)},
+      {"0#3", Value(3)},
+      {"16#1F", Value(31)},
+      {"16#1f", Value(31)},
+      {"36#z", Value(35)},
+      {"1#000", Value(0)},
+      {"-", Value(0)},
+      {"+", Value(0)},
+      {"#", Value(0)},
+      {"-16#", Value(0)},
+      {"-#F", Value(-15)},
+      {"-32767", Value(-32767)},
+      {"32767", Value(32767)},
+      {"  \t\f 7", Value(7)},
+      {"32768", Code(kBadNumberCode)},
+      {"-32768", Code(kBadNumberCode)},
+      {"99999999999", Code(kBadNumberCode)},
+      {"16#FFFFFFFFFFFF", Code(kBadNumberCode)},
+      {"2a", Code(kBadNumberCode)},
+      {"1A", Code(kBadNumberCode)},
+      {"3-1", Code(kBadNumberCode)},
+      {"1F#3", Code(kBadNumberCode)},
+      {"37#1", Code(kBadNumberCode)},
+      {"99999#1", Code(kBadNumberCode)},
+      {"2#2", Code(kBadNumberCode)},
+      {"1##1", Code(kBadNumberCode)},
+      {"#-1", Code(kBadNumberCode)},
+      {"++1", Code(kBadNumberCode)},
+      {"x", Code(kBadNumberCode)},
+      {".5", Code(kBadNumberCode)},
+      {std::string(29, '0') + "3", Value(3)},
+      {std::string(30, '0') + "3", Code(kLongTokenCode)},
+      {std::string(100000, '9'), Code(kLongTokenCode)},
+  };
+  for (const auto& test : kCases) {
+    ConsoleHarness harness(test.line + "\n");
+    EXPECT_EQ(harness.Number(), test.expected) << "line: " << test.line.substr(0, 40);
+  }
+}
+
+// One input, then the results of the reads made on it in turn: 'n' for a
+// number read, 'c' for a character read.
+struct ReadSequence {
+  std::string input;
+  std::string reads;
+  std::vector<std::variant<std::int16_t, std::uint16_t, char>> expected;
+};
+
+void CheckSequences(const std::vector<ReadSequence>& sequences, std::size_t piece_size) {
+  for (const ReadSequence& sequence : sequences) {
+    ConsoleHarness harness(sequence.input, piece_size);
+    ASSERT_EQ(sequence.reads.size(), sequence.expected.size());
+    for (std::size_t i = 0; i < sequence.reads.size(); ++i) {
+      std::variant<std::int16_t, std::uint16_t, char> got;
+      if (sequence.reads[i] == 'n') {
+        std::visit([&](auto value) { got = value; }, harness.Number());
+      } else {
+        std::visit([&](auto value) { got = value; }, harness.Char());
+      }
+      EXPECT_EQ(got, sequence.expected[i]) << "input: " << sequence.input.substr(0, 40) << " read "
+                                           << i << " pieces of " << piece_size;
+      if (got.index() == 1) break;  // A failure ends the run.
+    }
+  }
+}
+
+using R = std::variant<std::int16_t, std::uint16_t, char>;
+R N(std::int16_t value) {
+  return value;
+}
+R F(std::uint16_t code) {
+  return code;
+}
+R C(char c) {
+  return c;
+}
+
+const std::vector<ReadSequence>& LookAheadSequences() {
+  static const std::vector<ReadSequence> kSequences = {
+      // Several answers on a line; what follows stays for the next read.
+      {"1 2 2\n", "nnn", {N(1), N(2), N(2)}},
+      {"1.5\n", "nn", {N(1), F(kBadNumberCode)}},
+      {"2,3\n", "nn", {N(2), F(kBadNumberCode)}},
+      {"1.5\n", "ncc", {N(1), C('.'), C('5')}},
+      // Empty lines and lines of blanks are passed over.
+      {"\n   \n\t\n3\n", "n", {N(3)}},
+      // The line end after a number stays pending for a character read.
+      {"2\nY\n", "ncc", {N(2), C(' '), C('Y')}},
+      {"y\n", "cc", {C('y'), C(' ')}},
+      {"7 1\n", "nn", {N(7), N(1)}},
+      // CR LF line ends; a lone carriage return is an ordinary character.
+      {"3\r\n4\r\n", "nn", {N(3), N(4)}},
+      {"3\r\nY", "ncc", {N(3), C(' '), C('Y')}},
+      {"3\r4\n", "nn", {N(3), F(kBadNumberCode)}},
+      {"Y\r", "cc", {C('Y'), C('\r')}},
+      // A last line without a line feed is still read.
+      {"5", "nn", {N(5), F(kBadNumberCode)}},
+      {"Y", "ccc", {C('Y'), C(' '), F(kEndOfInputCode)}},
+  };
+  return kSequences;
+}
+
+const std::vector<ReadSequence>& EndOfInputSequences() {
+  static const std::vector<ReadSequence> kSequences = {
+      {"", "n", {F(kEndOfInputCode)}},
+      {"", "c", {F(kEndOfInputCode)}},
+      {"\x1a", "n", {F(kEndOfInputCode)}},
+      {"\x1a"
+       "1\n",
+       "n",
+       {F(kEndOfInputCode)}},
+      {"1\n\x1a", "nn", {N(1), F(kBadNumberCode)}},
+      {"1\n", "nn", {N(1), F(kBadNumberCode)}},
+      {"1\n\n\n", "nn", {N(1), F(kBadNumberCode)}},
+      {"1\n\x1a", "ncc", {N(1), C(' '), F(kEndOfInputCode)}},
+      {"Y\x1a\n", "ccc", {C('Y'), C(' '), F(kEndOfInputCode)}},
+      {"12\x1a"
+       "3\n",
+       "nn",
+       {N(12), F(kBadNumberCode)}},
+      {"   \x1a", "n", {F(kBadNumberCode)}},
+      // Once the end is met it stays; nothing after it is read.
+      {"\x1a\n5\n", "c", {F(kEndOfInputCode)}},
+  };
+  return kSequences;
+}
+
+const std::vector<ReadSequence>& LongLineSequences() {
+  static const std::vector<ReadSequence> kSequences = {
+      // The 126th character is kept, the 127th is not.
+      {std::string(125, ' ') + "7\n8\n", "n", {N(7)}},
+      {std::string(126, ' ') + "7\n8\n", "n", {N(8)}},
+      {std::string(123, ' ') + "12345\n", "n", {N(123)}},
+      {std::string(125, ' ') + "9\r\nY", "ncc", {N(9), C(' '), C('Y')}},
+      {std::string(126, ' ') + "\r\n5\n", "n", {N(5)}},
+      {std::string(126, 'y') + "NNNN\nY", "c", {C('y')}},
+      {std::string(200000, 'x') + "\n4\n", "cc", {C('x'), C('x')}},
+  };
+  return kSequences;
+}
+
+TEST(ConsoleReadTest, LookAheadAndLines) {
+  for (const std::size_t piece : {4096, 1, 2, 3}) CheckSequences(LookAheadSequences(), piece);
+}
+
+TEST(ConsoleReadTest, EndOfInput) {
+  for (const std::size_t piece : {4096, 1}) CheckSequences(EndOfInputSequences(), piece);
+}
+
+TEST(ConsoleReadTest, LongLinesKeepTheirFirst126Characters) {
+  for (const std::size_t piece : {65536, 1, 7}) CheckSequences(LongLineSequences(), piece);
+}
+
+TEST(ConsoleReadTest, DropsTheRestOfALongLineBeforeTheNext) {
+  ConsoleHarness harness(std::string(126, 'a') + std::string(1000, 'Y') + "\nN");
+  for (int i = 0; i < 126; ++i) ASSERT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('a')));
+  EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>(' ')));
+  EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('N')));
+}
+
+TEST(ConsoleWriteTest, NumbersFillTheirFieldAndGrowBeyondIt) {
+  static const struct {
+    int value;
+    int width;
+    const char* expected;
+  } kCases[] = {
+      {5, 2, " 5"},    {0, 2, " 0"},    {17, 2, "17"},      {-5, 2, "-5"},
+      {-12, 2, "-12"}, {100, 2, "100"}, {1103, 5, " 1103"}, {-32767, 2, "-32767"},
+  };
+  for (const auto& test : kCases) {
+    ConsoleHarness harness("");
+    harness.console().WriteNumber(test.value, test.width);
+    harness.console().Flush();
+    EXPECT_EQ(harness.sink().bytes(), test.expected) << test.value;
+  }
+}
+
+TEST(ConsoleWriteTest, TextIsWrittenUnchangedAndLinesEndInCrLf) {
+  ConsoleHarness harness("");
+  harness.console().WriteText("");
+  harness.console().Flush();
+  EXPECT_EQ(harness.sink().write_calls(), 0U);
+  harness.console().WriteText("a\tb");
+  harness.console().WriteChar('\x7e');
+  harness.console().WriteLineEnd();
+  const std::string big(kOutputBufferSize + 10, 'z');
+  harness.console().WriteText(big);
+  harness.console().Flush();
+  EXPECT_EQ(harness.sink().bytes(), "a\tb~\r\n" + big);
+}
+
+// A source that records what had been written when each read was made.
+class WatchingSource : public ByteSource {
+ public:
+  WatchingSource(std::string_view input, const StringSink& sink) : inner_(input, 2), sink_(sink) {}
+  std::size_t Read(std::span<char> buffer) override {
+    seen_.push_back(sink_.bytes());
+    return inner_.Read(buffer);
+  }
+  std::vector<std::string> seen_;
+
+ private:
+  StringSource inner_;
+  const StringSink& sink_;
+};
+
+TEST(ConsoleWriteTest, OutputIsOutBeforeEveryRead) {
+  StringSink sink;
+  WatchingSource source("1\n2\n", sink);
+  auto storage = std::make_unique<ConsoleStorage>();
+  Console console = OpenConsole(source, sink, *storage);
+  console.WriteText("first?");
+  EXPECT_EQ(console.ReadNumber(-32767, 32767), 1);
+  console.WriteText("second?");
+  EXPECT_EQ(console.ReadNumber(-32767, 32767), 2);
+  ASSERT_EQ(source.seen_.size(), 2U);
+  EXPECT_EQ(source.seen_[0], "first?");
+  EXPECT_EQ(source.seen_[1], "first?second?");
+}
+
+}  // namespace
+}  // namespace zpti

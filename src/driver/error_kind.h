@@ -1,0 +1,34 @@
+#ifndef ZPTI_DRIVER_ERROR_KIND_H_
+#define ZPTI_DRIVER_ERROR_KIND_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace zpti {
+
+// What went wrong in a console file; the numbers are the ones users see quoted.
+enum class ErrorKind : std::uint8_t {
+  kNone = 0,
+  kHardData,
+  kDeviceName,
+  kOperation,
+  kFileSystem,
+  kDeviceOffline,
+  kLostFile,
+  kFileName,
+  kDeviceFull,
+  kUnknownDevice,
+  kFileNotFound,
+  kProtectedFile,
+  kFileInUse,
+  kFileNotOpen,
+  kDataFormat,
+  kLineTooLong,
+};
+
+// The fixed text of `kind`, such as "Data format"; empty for kNone.
+std::string_view ErrorKindText(ErrorKind kind);
+
+}  // namespace zpti
+
+#endif  // ZPTI_DRIVER_ERROR_KIND_H_

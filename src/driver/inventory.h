@@ -1,0 +1,46 @@
+#ifndef ZPTI_DRIVER_INVENTORY_H_
+#define ZPTI_DRIVER_INVENTORY_H_
+
+#include <cstdint>
+
+#include "console/byte_stream.h"
+#include "scoring/poles.h"
+
+namespace zpti {
+
+// How a run ended.
+enum class RunEnd : std::uint8_t {
+  // The last phase returned.
+  kCompleted,
+  // A failure report was written.
+  kFailed,
+  // "Not Enough Memory" was written and no phase ran.
+  kNotEnoughMemory,
+};
+
+// What a run left behind, for tests and fuzzers; the program itself ignores it.
+struct RunOutcome {
+  RunEnd end = RunEnd::kCompleted;
+  // The code of the failure report when end is kFailed.
+  std::uint16_t error_code = 0;
+  // The totals as far as the questionnaire got.
+  PoleTotals totals;
+};
+
+// The phases in their order, numbered as the failure report shows them.
+enum class Phase : std::uint16_t {
+  kIntroduction = 1,
+  kQuestions,
+  kScoreSummary,
+  kTypeProfile,
+  kImplications,
+};
+
+// Runs the whole questionnaire over `input` and `output`: checks its storage,
+// opens the console and runs the five phases once each, in order. Every byte
+// written has reached `output` when it returns.
+RunOutcome RunInventory(ByteSource& input, ByteSink& output);
+
+}  // namespace zpti
+
+#endif  // ZPTI_DRIVER_INVENTORY_H_

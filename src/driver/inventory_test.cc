@@ -1,0 +1,178 @@
+#include "driver/inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+
+#include "run_helpers.h"
+
+namespace zpti {
+namespace {
+
+using test::FailureReport;
+using test::OutputLines;
+using test::RunSession;
+using test::SameAnswerScript;
+
+const std::regex kPositionLine(
+    "PC = [0-9A-F]{4}: [0-9A-F]{4}; SS = [0-9A-F]{4}, FP = [0-9A-F]{4}, SP = [0-9A-F]{4}\r\n");
+
+// Checks that `output` ends in the report for `message` and `code`, right
+// after what came before it, and returns the position line.
+std::string ExpectReportAtEnd(const std::string& output, std::string_view message, unsigned code) {
+  const std::string report = FailureReport(message, code);
+  const std::size_t at = output.rfind(report);
+  EXPECT_NE(at, std::string::npos) << "no report for " << code;
+  if (at == std::string::npos) return "";
+  const std::string position = output.substr(at + report.size());
+  EXPECT_TRUE(std::regex_match(position, kPositionLine)) << position;
+  return position;
+}
+
+TEST(RunInventoryTest, ScoreTablesOfUniformAnswers) {
+  static const struct {
+    char answer;
+    std::array<const char*, 4> table;
+    std::int16_t totals[8];
+  } kCases[] = {
+      {'1',
+       {"Extraversion  13  9  4  Introversion", "     Sensing  12 10  2  iNtuition",
+        "    Thinking  12  6  6  Feeling", "     Judging  17 17  0  Perceptive"},
+       {13, 4, 12, 2, 12, 6, 17, 0}},
+      {'2',
+       {"Extraversion   5  6 11  Introversion", "     Sensing  10  3 13  iNtuition",
+        "    Thinking  12  4  8  Feeling", "     Judging   0 17 17  Perceptive"},
+       {5, 11, 10, 13, 12, 8, 0, 17}},
+      {'3',
+       {"Extraversion   0  0  0  Introversion", "     Sensing   0  0  0  iNtuition",
+        "    Thinking   0  0  0  Feeling", "     Judging   0  1  1  Perceptive"},
+       {0, 0, 0, 0, 0, 0, 0, 1}},
+  };
+  for (const auto& test : kCases) {
+    const auto result = RunSession(SameAnswerScript(test.answer) + "N\n");
+    EXPECT_EQ(result.outcome.end, RunEnd::kCompleted);
+    for (std::size_t pole = 0; pole < kPoleCount; ++pole) {
+      EXPECT_EQ(result.outcome.totals[static_cast<Pole>(pole)], test.totals[pole])
+          << "answer " << test.answer << " pole " << PoleLetter(static_cast<Pole>(pole));
+    }
+    // The table follows the empty line after item 50's empty line.
+    const std::string table = std::string("\r\n\r\n") + test.table[0] + "\r\n" + test.table[1] +
+                              "\r\n" + test.table[2] + "\r\n" + test.table[3] + "\r\n\r\n";
+    EXPECT_NE(result.output.find(table), std::string::npos) << "answer " << test.answer;
+  }
+}
+
+TEST(RunInventoryTest, AFullRunWritesOnlyPrintableAsciiAndCrLf) {
+  const auto result = RunSession(SameAnswerScript('2') + "YYYYY\n");
+  ASSERT_EQ(result.outcome.end, RunEnd::kCompleted);
+  const std::string& output = result.output;
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    const char c = output[i];
+    if (c == '\r') {
+      ASSERT_EQ(output.at(i + 1), '\n') << "at " << i;
+      ++i;
+      continue;
+    }
+    ASSERT_TRUE(c >= 32 && c <= 126) << "byte " << int(c) << " at " << i;
+  }
+  // Nothing follows the last reply's prompt.
+  EXPECT_TRUE(output.ends_with("Do want to see the next one?\r\n(Y/N, Hit Return)\r\n"));
+  EXPECT_TRUE(output.starts_with(std::string(24, ' ') + "Zelvo-Pradun Type Indicator\r\n"));
+}
+
+TEST(RunInventoryTest, FailureReportsEndTheRun) {
+  const std::string answers_then = SameAnswerScript('1');
+  static const struct {
+    std::string input;
+    const char* message;
+    unsigned code;
+  } kCases[] = {
+      {"x\n", "Data format error in file USER", 1114},
+      {"2a\n", "Data format error in file USER", 1114},
+      {"-32768\n", "Data format error in file USER", 1114},
+      {"12345678901\n", "Data format error in file USER", 1114},
+      {std::string(31, '1') + "\n", "Data format error in file USER", 1117},
+      {"", "Operation error in file USER", 1103},
+      {"\x1a\n", "Operation error in file USER", 1103},
+      {"1\n2\n", "Data format error in file USER", 1114},
+      {"1\n\x1a\n", "Data format error in file USER", 1114},
+      {answers_then, "Operation error in file USER", 1103},
+      {answers_then + "Y\n", "Operation error in file USER", 1103},
+      {answers_then + "y\nn\n", "Operation error in file USER", 1103},
+  };
+  for (const auto& test : kCases) {
+    const auto result = RunSession(test.input);
+    EXPECT_EQ(result.outcome.end, RunEnd::kFailed) << test.input.substr(0, 20);
+    EXPECT_EQ(result.outcome.error_code, test.code) << test.input.substr(0, 20);
+    ExpectReportAtEnd(result.output, test.message, test.code);
+  }
+}
+
+TEST(RunInventoryTest, PositionLineSaysWhereTheRunStopped) {
+  static const struct {
+    std::string input;
+    const char* position;
+  } kCases[] = {
+      // Phase 2, read 1, no line read.
+      {"", "PC = 0002: 0001; SS = 0000, FP = 0000, SP = 0000\r\n"},
+      // Phase 2, read 3: the third line, of four characters, stopped at the
+      // blank that ended "1x".
+      {"1\n2\n1x 3\n", "PC = 0002: 0003; SS = 0003, FP = 0003, SP = 0004\r\n"},
+  };
+  for (const auto& test : kCases) {
+    const auto result = RunSession(test.input);
+    EXPECT_TRUE(result.output.ends_with(test.position)) << result.output.substr(
+        result.output.size() - std::min<std::size_t>(60, result.output.size()));
+  }
+  // The same input always gives the same report.
+  EXPECT_EQ(RunSession("1 2 3 4 y\n").output, RunSession("1 2 3 4 y\n").output);
+}
+
+TEST(RunInventoryTest, NothingOfTheFailedPhaseFollowsTheReport) {
+  const auto result = RunSession("1\n1\nx 1 1 1\n");
+  const auto lines = OutputLines(result.output);
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[lines.size() - 3], "? Error: Data format error in file USER");
+  // The report's leading line end after the third item's options.
+  EXPECT_EQ(lines[lines.size() - 4], "");
+  EXPECT_EQ(result.output.find("Extraversion"), std::string::npos);
+}
+
+TEST(RunInventoryTest, ArbitraryBytesEndInARunOrAReport) {
+  std::string noise;
+  for (int i = 0; i < 4096; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+  for (const std::string& input :
+       {noise, std::string(300000, '1'), std::string(300000, '\n'), std::string("\0\0\0", 3),
+        std::string(1000, '\x1a'), SameAnswerScript('3') + noise}) {
+    const auto result = RunSession(input);
+    if (result.outcome.end == RunEnd::kFailed) {
+      EXPECT_TRUE(
+          std::regex_search(result.output, std::regex("\r\n  Error Code 11(03|14|17)\r\n")));
+    } else {
+      EXPECT_EQ(result.outcome.end, RunEnd::kCompleted);
+    }
+  }
+}
+
+TEST(RunInventoryTest, WritesAtMostOncePerLineReadPlusOne) {
+  // One line per read, as at a terminal.
+  std::string input = SameAnswerScript('1') + "Y\nY\nY\nY\nY\n";
+  const std::size_t lines = std::count(input.begin(), input.end(), '\n');
+  const auto by_line = RunSession(input, 2);
+  EXPECT_EQ(by_line.outcome.end, RunEnd::kCompleted);
+  EXPECT_LE(by_line.write_calls, lines + 1);
+  // All input at once: what comes before the one read, then the rest.
+  EXPECT_EQ(RunSession(input).write_calls, 2U);
+  EXPECT_EQ(RunSession("").write_calls, 2U);  // The introduction and item 1, then the report.
+}
+
+TEST(RunInventoryTest, AnswersSharingALineAreTakenWithoutWaiting) {
+  // Item 1's, 2's and 3's texts are all out by the time the second read comes.
+  const auto result = RunSession("1 2 2\n", 6);
+  EXPECT_EQ(result.read_calls, 2U);
+}
+
+}  // namespace
+}  // namespace zpti
