@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/number_token.h"
@@ -65,6 +66,11 @@ void Console::Flush() {
   if (output_length_ == 0) return;
   sink_.Write(std::string_view(storage_.output.data(), output_length_));
   output_length_ = 0;
+}
+
+void Console::ReleaseFailureReserve() {
+  std::free(storage_.failure_reserve);
+  storage_.failure_reserve = nullptr;
 }
 
 ReadPosition Console::Position() const {

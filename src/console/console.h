@@ -30,6 +30,10 @@ inline constexpr std::uint16_t kLongTokenCode = 1117;
 struct ConsoleStorage {
   std::array<char, kInputChunkSize> input_chunk;
   std::array<char, kOutputBufferSize> output;
+  // Heap memory (from std::malloc) held back for the failure path, which
+  // frees it just before it unwinds: throwing needs a little heap, and at the
+  // edge of a memory limit this guarantees it is there. May be null.
+  void* failure_reserve = nullptr;
 };
 
 // The name and failure state of one of the two console files.
@@ -84,6 +88,8 @@ class Console {
 
   // Writes out everything gathered so far.
   void Flush();
+  // Hands the storage's failure reserve back to the heap.
+  void ReleaseFailureReserve();
   // Records which phase is running, for the failure report.
   void BeginPhase(std::uint16_t phase) { position_.phase = phase; }
   // Where input stands now.

@@ -42,6 +42,8 @@ void ReportFailure(Console& console, std::string_view message, std::uint16_t cod
   console.WriteText(", SP =");
   WriteHexWord(console, position.line_length);
   console.WriteLineEnd();
+  console.Flush();
+  console.ReleaseFailureReserve();
   throw FailureReported{code};
 }
 

@@ -1,7 +1,7 @@
 #include "driver/inventory.h"
 
+#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "console/console.h"
 #include "driver/failure_report.h"
@@ -27,18 +27,31 @@ void RunPhases(Console& console, PoleTotals& totals) {
   OfferImplications(console, totals);
 }
 
+// Enough for the exception that carries a failure report back here.
+constexpr std::size_t kFailureReserveSize = 16 * 1024;
+
+struct FreeDeleter {
+  void operator()(void* memory) const { std::free(memory); }
+};
+
 }  // namespace
 
 RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
   RunOutcome outcome;
   // All the storage a run needs is taken here, at once, so that a shortage
-  // shows before anything else happens rather than part way through.
-  const std::unique_ptr<ConsoleStorage> storage(new (std::nothrow) ConsoleStorage);
-  if (!storage) {
+  // shows before anything else happens rather than part way through. It is
+  // taken with malloc because a failed operator new, even the nothrow one,
+  // may itself need heap to report the failure.
+  const std::unique_ptr<ConsoleStorage, FreeDeleter> storage(
+      static_cast<ConsoleStorage*>(std::malloc(sizeof(ConsoleStorage))));
+  void* const reserve = std::malloc(kFailureReserveSize);
+  if (!storage || reserve == nullptr) {
+    std::free(reserve);
     output.Write("Not Enough Memory");
     outcome.end = RunEnd::kNotEnoughMemory;
     return outcome;
   }
+  storage->failure_reserve = reserve;
   Console console = OpenConsole(input, output, *storage);
   try {
     RunPhases(console, outcome.totals);
@@ -47,6 +60,7 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
     outcome.error_code = failure.code;
   }
   console.Flush();
+  console.ReleaseFailureReserve();
   return outcome;
 }
 

@@ -67,7 +67,9 @@ TEST(ReadAnswerTest, NumbersOutsideOneToThreeArePassedOverSilently) {
     EXPECT_EQ(result.outcome.totals[Pole::kJ], test.j) << test.first_line;
     EXPECT_EQ(result.outcome.totals[Pole::kP], test.p) << test.first_line;
     // Nothing but the empty line after the answer comes between the items.
-    EXPECT_NE(result.output.find("go?\r\n\r\nIf you were asked"), std::string::npos);
+    const std::string between = std::string(kItemBank[0].options[1].text) + "\r\n\r\n" +
+                                std::string(kItemBank[1].prompt[0]) + "\r\n";
+    EXPECT_NE(result.output.find(between), std::string::npos);
   }
 }
 
