@@ -8,10 +8,6 @@
 
 namespace zpti {
 
-// Error code of an exhausted working stack, kept with the other codes users
-// may meet in a report.
-inline constexpr std::uint16_t kStackOverflowCode = 2000;
-
 // Carries a reported failure from the failing read back to RunInventory,
 // which alone catches it; nothing of the interrupted phase runs after it.
 struct FailureReported {

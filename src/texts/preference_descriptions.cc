@@ -4,69 +4,69 @@ namespace zpti {
 namespace {
 
 constexpr std::string_view kExtraversion[] = {
-    "     E\"s turn their attention to the outer world of people and things; they",
-    "like variety and action; enjoy company and work well in teams; tend to act",
-    "quickly, at times without much reflection; are interested in how other people",
-    "do their work; do not mind interruptions; like to think out loud; may become",
-    "bored by slow jobs.",
+    "     E\"s draw their energy from the outer world of people and objects; they",
+    "fill a meeting with ideas and come out of it with a list of calls to make;",
+    "would rather walk over to a colleague than write an e-mail; sort out a knotty",
+    "problem by talking it through aloud; thrive on a varied day in good company;",
+    "can speak too soon.",
 };
 
 constexpr std::string_view kIntroversion[] = {
-    "     I\"s turn their attention to the inner world of ideas and thought; they",
-    "like a quiet place in which to concentrate; tend to think things through before",
-    "they act; can stay with one task for a long time without growing tired; are",
-    "content to work on their own or with one or two trusted colleagues; may find",
-    "phone calls and interruptions tiring; are good listeners.",
+    "     I\"s draw their energy from the inner world of thoughts and ideas; they",
+    "come to a meeting having read the papers in advance and speak up when they have",
+    "something worth saying; prefer a written message to a call, writing it with",
+    "care; do their best work alone behind a closed door, in long spells of quiet",
+    "concentration; may hold back a sound idea until too late.",
 };
 
 constexpr std::string_view kSensing[] = {
-    "     S\"s rely on what their senses tell them and on known facts; they prefer",
-    "established ways of doing things; like to use the skills they have mastered",
-    "rather than learn new ones; work steadily, with a realistic notion of how",
-    "long a job will take; are patient with routine; seldom make errors of fact;",
-    "like precise work; are wary of sudden inspiration; want to see practical",
-    "results.",
+    "     S\"s trust known facts and what they can see, hear and count; they bring",
+    "the checked figures to a meeting and ask what, exactly, is meant; keep to a",
+    "method that has worked before and refine it step by step; read the manual",
+    "of a new tool and learn it properly; spot the one wrong number in a budget;",
+    "take routine tasks in their stride; may be quick to dismiss a plan still",
+    "untried.",
 };
 
 constexpr std::string_view kIntuition[] = {
-    "     N\"s look beyond the facts, to possibilities and relationships;",
-    "they enjoy solving new problems; dislike doing the same thing repeatedly;",
-    "would rather learn a new skill than go on using an old one; work in bursts of",
-    "energy, powered by enthusiasm, with quieter periods in between; follow their",
-    "hunches; see the whole picture quickly; may become impatient with routine",
-    "details.",
+    "     N\"s look beyond facts to possibilities and relationships; they",
+    "leave a meeting with four new ideas and a link no one had noticed; sketch",
+    "the whole shape of a plan before filling in the parts; try a new tool the day",
+    "it appears; are at their best on a problem nobody has solved before; work in",
+    "bursts of energy, late into the night; may lose interest once a puzzle is",
+    "cracked.",
 };
 
 constexpr std::string_view kThinking[] = {
-    "     T\"s make decisions by impersonal analysis and logic; they weigh causes",
-    "and effects; are not easily swayed by emotions, their own or anyone else\"s;",
-    "may hurt people\"s feelings without realising it; like to put things in",
-    "logical order; value fairness and want to be treated fairly themselves; can",
-    "take a firm stand or deliver hard news when it is needed; may seem cool and",
-    "detached; work best on problems that call for clear and objective reasoning.",
+    "     T\"s reach decisions by impersonal analysis and logic; they read a plan",
+    "by asking what follows from it and where it would break; weigh options in a",
+    "table of gains and losses; explain a choice by its reasons, not by who",
+    "wanted it; give a friend the same answer they would give a stranger; remain",
+    "calm in a crisis; are relied on to find the flaw in a scheme before it goes",
+    "out; may criticise before they praise and forget that logic wins few hearts.",
 };
 
 constexpr std::string_view kFeeling[] = {
-    "    F\"s make choices by personal values and by their effect on people; they",
-    "are aware of how others feel and take pleasure in helping them; like to work",
-    "where people get along well; are sympathetic and tactful; find it hard",
-    "to tell people unpleasant things; like being praised; value warmth and",
-    "harmony.",
+    "    F\"s reach their decisions by personal values and by what a choice means",
+    "for the people it touches; they notice who has said nothing in a meeting and",
+    "draw them in; open an e-mail with a kind word; keep a team in harmony;",
+    "are the ones colleagues confide in; may put peace first at the cost of",
+    "honesty.",
 };
 
 constexpr std::string_view kJudging[] = {
-    "     J\"s favour a planned, decided and orderly way of life; they like to",
-    "plan their work and then follow the plan; want things settled and finished;",
-    "may decide too quickly, before all the facts are in; use lists and schedules;",
-    "dislike loose ends; feel content once a job is done; prefer to know their tasks",
-    "in advance.",
+    "     J\"s like a planned, decided and orderly way of life; they open each",
+    "week with a list and cross off items as they go; want a meeting to end with",
+    "a decision, a name and a date; file e-mail in folders and reply the same day;",
+    "meet deadlines early; keep projects on track; may settle a point before hearing",
+    "every view.",
 };
 
 constexpr std::string_view kPerceptive[] = {
-    "     P\"s prefer a flexible and spontaneous way of life; they adjust well to",
-    "changing situations; like to keep their options open; welcome new information;",
-    "may start many projects and find it hard to finish them; tend to put off",
-    "unpleasant tasks; stay open to new ideas; may decide only at the last moment.",
+    "     P\"s enjoy a flexible and spontaneous way of life; they keep a calendar",
+    "with room for whatever turns up; treat a meeting as a chance to explore; alter",
+    "course gladly when a better idea arrives late; shine in a sudden crisis;",
+    "can rescue a plan that has fallen to pieces; may leave too many threads open.",
 };
 
 }  // namespace
