@@ -16,9 +16,9 @@ inline constexpr std::size_t kLineLimit = 126;
 // Longest number token stored; a longer one is a failure.
 inline constexpr std::size_t kTokenLimit = 30;
 // Bytes asked of standard input at a time.
-inline constexpr std::size_t kInputChunkSize = 64 * 1024;
+inline constexpr std::size_t kInputChunkSize = std::size_t{64} * 1024;
 // Output gathered before it is written out; a whole run fits in it.
-inline constexpr std::size_t kOutputBufferSize = 16 * 1024;
+inline constexpr std::size_t kOutputBufferSize = std::size_t{16} * 1024;
 
 // Error codes of failed reads.
 inline constexpr std::uint16_t kEndOfInputCode = 1103;

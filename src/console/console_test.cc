@@ -22,9 +22,10 @@ class ConsoleHarness {
         console_(OpenConsole(source_, sink_, *storage_)) {}
 
   // The value read, or the code of the failure that ended the run.
-  std::variant<std::int16_t, std::uint16_t> Number() {
+  std::variant<std::int16_t, std::uint16_t> Number(std::int16_t low = -32767,
+                                                   std::int16_t high = 32767) {
     try {
-      return console_.ReadNumber(-32767, 32767);
+      return console_.ReadNumber(low, high);
     } catch (const FailureReported& failure) {
       return failure.code;
     }
@@ -95,8 +96,24 @@ TEST(ConsoleReadNumberTest, ConvertsOneTokenPerLine) {
       {"++1", Code(kBadNumberCode)},
       {"x", Code(kBadNumberCode)},
       {".5", Code(kBadNumberCode)},
+      {"16#7FFF", Value(32767)},
+      {"-16#7FFF", Value(-32767)},
+      {"16#8000", Code(kBadNumberCode)},
+      {"0#F", Value(15)},
+      {"0#G", Code(kBadNumberCode)},
+      {"1#1", Code(kBadNumberCode)},
+      // Characters beyond 'z' end a token like any other non-token character.
+      {"3{", Value(3)},
+      {"3~", Value(3)},
+      {"3\xff", Value(3)},
+      // Tokens of 29, 30 and 31 characters, signs counted.
+      {std::string(28, '0') + "3", Value(3)},
       {std::string(29, '0') + "3", Value(3)},
+      {std::string("+").append(28, '0').append("3"), Value(3)},
       {std::string(30, '0') + "3", Code(kLongTokenCode)},
+      {std::string("-").append(29, '0').append("3"), Code(kLongTokenCode)},
+      // A token within the length limit but out of range is a bad number.
+      {std::string(30, '9'), Code(kBadNumberCode)},
       {std::string(100000, '9'), Code(kLongTokenCode)},
   };
   for (const auto& test : kCases) {
@@ -195,6 +212,7 @@ const std::vector<ReadSequence>& EndOfInputSequences() {
 const std::vector<ReadSequence>& LongLineSequences() {
   static const std::vector<ReadSequence> kSequences = {
       // The 126th character is kept, the 127th is not.
+      {std::string(124, ' ') + "7\n8\n", "n", {N(7)}},
       {std::string(125, ' ') + "7\n8\n", "n", {N(7)}},
       {std::string(126, ' ') + "7\n8\n", "n", {N(8)}},
       {std::string(123, ' ') + "12345\n", "n", {N(123)}},
@@ -211,11 +229,72 @@ TEST(ConsoleReadTest, LookAheadAndLines) {
 }
 
 TEST(ConsoleReadTest, EndOfInput) {
-  for (const std::size_t piece : {4096, 1}) CheckSequences(EndOfInputSequences(), piece);
+  // Pieces of 0 are handed out as pieces of 1.
+  for (const std::size_t piece : {4096, 1, 0}) CheckSequences(EndOfInputSequences(), piece);
 }
 
 TEST(ConsoleReadTest, LongLinesKeepTheirFirst126Characters) {
   for (const std::size_t piece : {65536, 1, 7}) CheckSequences(LongLineSequences(), piece);
+}
+
+TEST(ConsoleReadTest, LinesOf125To127CharactersAndTheirPosition) {
+  static const struct {
+    std::string line;
+    std::string kept;
+  } kCases[] = {
+      {std::string(125, 'a'), std::string(125, 'a')},
+      {std::string(126, 'a'), std::string(126, 'a')},
+      {std::string(127, 'a'), std::string(126, 'a')},
+      {std::string(125, 'a') + "\r", std::string(125, 'a')},
+      {std::string(126, 'a') + "\r", std::string(126, 'a')},
+      // A carriage return not followed by the line feed is a character and
+      // counts against the limit.
+      {std::string(125, 'a') + "\rx", std::string(125, 'a') + "\r"},
+      {std::string(126, 'a') + "\rx", std::string(126, 'a')},
+  };
+  for (const auto& test : kCases) {
+    for (const std::size_t piece : {4096, 1, 125, 126, 127}) {
+      ConsoleHarness harness(test.line + "\nN", piece);
+      std::string read;
+      for (std::size_t i = 0; i < test.kept.size(); ++i) {
+        std::visit([&](auto c) { read += static_cast<char>(c); }, harness.Char());
+      }
+      EXPECT_EQ(read, test.kept) << test.line.size() << " pieces of " << piece;
+      const ReadPosition position = harness.console().Position();
+      EXPECT_EQ(position.line, 1U);
+      EXPECT_EQ(position.column, test.kept.size());
+      EXPECT_EQ(position.line_length, test.kept.size());
+      EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>(' ')));
+      EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('N')));
+      EXPECT_EQ(harness.console().Position().line, 2U);
+    }
+  }
+}
+
+TEST(ConsoleReadNumberTest, BoundsAreInclusive) {
+  static const struct {
+    const char* line;
+    std::int16_t low;
+    std::int16_t high;
+    NumberResult expected;
+  } kCases[] = {
+      {"0", 1, 3, Code(kBadNumberCode)},
+      {"1", 1, 3, Value(1)},
+      {"3", 1, 3, Value(3)},
+      {"4", 1, 3, Code(kBadNumberCode)},
+      {"-32768", -32768, 32767, Value(-32768)},
+      {"-32767", -32767, 32767, Value(-32767)},
+      {"-32768", -32767, 32767, Code(kBadNumberCode)},
+      {"32767", -32767, 32767, Value(32767)},
+      {"32768", -32768, 32767, Code(kBadNumberCode)},
+      {"5", 5, 5, Value(5)},
+      {"5", 6, 4, Code(kBadNumberCode)},
+  };
+  for (const auto& test : kCases) {
+    ConsoleHarness harness(std::string(test.line) + "\n");
+    EXPECT_EQ(harness.Number(test.low, test.high), test.expected)
+        << test.line << " in " << test.low << ".." << test.high;
+  }
 }
 
 TEST(ConsoleReadTest, DropsTheRestOfALongLineBeforeTheNext) {
@@ -256,6 +335,29 @@ TEST(ConsoleWriteTest, TextIsWrittenUnchangedAndLinesEndInCrLf) {
   EXPECT_EQ(harness.sink().bytes(), "a\tb~\r\n" + big);
 }
 
+TEST(ConsoleWriteTest, OutputIsWrittenWhenTheBufferCannotTakeMore) {
+  static const struct {
+    std::size_t first;
+    std::size_t second;
+    std::size_t writes_before_flush;
+  } kCases[] = {
+      {kOutputBufferSize - 10, 10, 0}, {kOutputBufferSize - 10, 11, 1},
+      {0, kOutputBufferSize, 0},       {0, kOutputBufferSize + 1, 1},
+      {1, kOutputBufferSize, 1},       {1, kOutputBufferSize + 1, 2},
+  };
+  for (const auto& test : kCases) {
+    ConsoleHarness harness("");
+    const std::string first(test.first, 'a');
+    const std::string second(test.second, 'b');
+    harness.console().WriteText(first);
+    harness.console().WriteText(second);
+    EXPECT_EQ(harness.sink().write_calls(), test.writes_before_flush)
+        << test.first << " + " << test.second;
+    harness.console().Flush();
+    EXPECT_EQ(harness.sink().bytes(), first + second);
+  }
+}
+
 // A source that records what had been written when each read was made.
 class WatchingSource : public ByteSource {
  public:
@@ -264,9 +366,11 @@ class WatchingSource : public ByteSource {
     seen_.push_back(sink_.bytes());
     return inner_.Read(buffer);
   }
-  std::vector<std::string> seen_;
+  // What had been written at each read, in order.
+  const std::vector<std::string>& seen() const { return seen_; }
 
  private:
+  std::vector<std::string> seen_;
   StringSource inner_;
   const StringSink& sink_;
 };
@@ -280,9 +384,9 @@ TEST(ConsoleWriteTest, OutputIsOutBeforeEveryRead) {
   EXPECT_EQ(console.ReadNumber(-32767, 32767), 1);
   console.WriteText("second?");
   EXPECT_EQ(console.ReadNumber(-32767, 32767), 2);
-  ASSERT_EQ(source.seen_.size(), 2U);
-  EXPECT_EQ(source.seen_[0], "first?");
-  EXPECT_EQ(source.seen_[1], "first?second?");
+  ASSERT_EQ(source.seen().size(), 2U);
+  EXPECT_EQ(source.seen()[0], "first?");
+  EXPECT_EQ(source.seen()[1], "first?second?");
 }
 
 }  // namespace

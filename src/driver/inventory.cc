@@ -28,7 +28,7 @@ void RunPhases(Console& console, PoleTotals& totals) {
 }
 
 // Enough for the exception that carries a failure report back here.
-constexpr std::size_t kFailureReserveSize = 16 * 1024;
+constexpr std::size_t kFailureReserveSize = std::size_t{16} * 1024;
 
 struct FreeDeleter {
   void operator()(void* memory) const { std::free(memory); }

@@ -26,7 +26,7 @@ std::string ExpectReportAtEnd(const std::string& output, std::string_view messag
   const std::size_t at = output.rfind(report);
   EXPECT_NE(at, std::string::npos) << "no report for " << code;
   if (at == std::string::npos) return "";
-  const std::string position = output.substr(at + report.size());
+  std::string position = output.substr(at + report.size());
   EXPECT_TRUE(std::regex_match(position, kPositionLine)) << position;
   return position;
 }

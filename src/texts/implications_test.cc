@@ -60,7 +60,7 @@ TEST(OfferImplicationsTest, RepliesWalkTheStates) {
 }
 
 TEST(OfferImplicationsTest, EndOfInputWhileAReplyIsAwaited) {
-  static const char* kReplies[] = {"", "y\n", "Y\n", "Y\nY\nY\nY\n", "Yy\x1a\n"};
+  static const char* const kReplies[] = {"", "y\n", "Y\n", "Y\nY\nY\nY\n", "Yy\x1a\n"};
   for (const char* replies : kReplies) {
     const auto result = RunSession(SameAnswerScript('2') + replies);
     EXPECT_EQ(result.outcome.end, RunEnd::kFailed) << replies;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (Clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer), replays the seed corpus, then fuzzes each
+# target for FUZZ_SECONDS (default 60) from a copy of its seed corpus.
+# Fails on any finding: a crash, a broken invariant, a sanitizer report, a
+# leak, a time-out or running out of memory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make clang libclang-rt-14-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q "${missing[@]}"
+fi
+
+seconds="${FUZZ_SECONDS:-60}"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
+echo "== fuzz build and seed corpus replay"
+cmake --workflow --preset fuzz
+
+work=build/fuzz/run
+rm -rf "$work"
+for target in console inventory; do
+  corpus="$work/$target/corpus"
+  artifacts="$work/$target/artifacts"
+  mkdir -p "$corpus" "$artifacts"
+  cp fuzz/corpus/"$target"/* "$corpus"/
+  echo "== fuzzing $target for ${seconds} s"
+  status=0
+  build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts"/ "$corpus" >"$work/$target/log" 2>&1 ||
+    status=$?
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done )' "$work/$target/log" || true
+  if [ "$status" -ne 0 ] || [ -n "$(ls -A "$artifacts")" ]; then
+    tail -n 60 "$work/$target/log"
+    echo "fuzzing $target found a problem; inputs are in $artifacts" >&2
+    exit 1
+  fi
+done
+echo "== fuzzing found nothing"

@@ -1,0 +1,475 @@
+"""Fault cases run against the built zpti: closed, odd and slow standard
+streams, huge input in constant memory, input that ends in the middle of a
+line, signals while the program waits, and Ctrl-D at a terminal.
+
+Usage: fault_test.py ZPTI EINTR_PRELOAD, where EINTR_PRELOAD is the library
+that gives the program a signal handler that interrupts system calls."""
+
+import fcntl
+import os
+import pty
+import re
+import select
+import signal
+import subprocess
+import sys
+import termios
+import threading
+import time
+import unittest
+
+BINARY = ""
+PRELOAD = ""
+# Sanitizer runtimes reserve far more address space than any limit we set.
+SANITIZED = os.environ.get("ZPTI_SANITIZED") == "1"
+
+F_SETPIPE_SZ = getattr(fcntl, "F_SETPIPE_SZ", 1031)
+
+
+def find_strace():
+    """strace's path if it is there and may trace here, else None."""
+    for directory in ("/usr/bin", "/bin"):
+        path = os.path.join(directory, "strace")
+        if os.access(path, os.X_OK):
+            works = subprocess.run([path, "-o", "/dev/null", "true"], capture_output=True)
+            return path if works.returncode == 0 else None
+    return None
+
+
+STRACE = find_strace()
+
+
+def is_static(path):
+    """Whether the ELF executable at `path` has no program interpreter."""
+    with open(path, "rb") as elf:
+        header = elf.read(64)
+        table, entry_size, entries = (int.from_bytes(header[32:40], "little"),
+                                      int.from_bytes(header[54:56], "little"),
+                                      int.from_bytes(header[56:58], "little"))
+        elf.seek(table)
+        for _ in range(entries):
+            if int.from_bytes(elf.read(entry_size)[:4], "little") == 3:  # PT_INTERP
+                return False
+    return True
+# The smallest pipe the system allows: a whole run's output no longer fits.
+SMALL_PIPE = 4096
+
+
+def script(answer, replies="N\n"):
+    return ((answer + "\n") * 50 + replies).encode()
+
+
+ALL_DESCRIPTIONS = "Y\nY\nY\nY\nY\n"
+
+
+def report_tail(code):
+    message = b"Operation" if code == 1103 else b"Data format"
+    return b"? Error: " + message + b" error in file USER\r\n  Error Code " + \
+        str(code).encode() + b"\r\nPC = "
+
+
+def run(stdin_bytes, **kwargs):
+    return subprocess.run([BINARY], input=stdin_bytes, capture_output=True, timeout=60, **kwargs)
+
+
+def reference(stdin_bytes):
+    """The output of a run over an ordinary pipe, for comparison."""
+    result = run(stdin_bytes)
+    assert result.returncode == 0 and result.stderr == b""
+    return result.stdout
+
+
+class Drain(threading.Thread):
+    """Reads a descriptor to its end, optionally slowly, keeping the bytes."""
+
+    def __init__(self, descriptor, piece=65536, pause=0.0):
+        super().__init__(daemon=True)
+        self.descriptor, self.piece, self.pause = descriptor, piece, pause
+        self.data = bytearray()
+        self.start()
+
+    def run(self):
+        while True:
+            try:
+                chunk = os.read(self.descriptor, self.piece)
+            except BlockingIOError:
+                select.select([self.descriptor], [], [], 1)
+                continue
+            if not chunk:
+                break
+            self.data += chunk
+            if self.pause:
+                time.sleep(self.pause)
+        os.close(self.descriptor)
+
+
+def spawn(command=None, stdin=subprocess.PIPE, env=None, pipe_size=None, nonblocking=False,
+          piece=65536, pause=0.0):
+    """Starts the program with its output going to a pipe that a Drain reads."""
+    read_end, write_end = os.pipe()
+    if pipe_size is not None:
+        fcntl.fcntl(write_end, F_SETPIPE_SZ, pipe_size)
+    if nonblocking:
+        set_nonblocking(write_end)
+    process = subprocess.Popen(command or [BINARY], stdin=stdin, stdout=write_end,
+                               stderr=subprocess.PIPE, env=env)
+    os.close(write_end)
+    return process, Drain(read_end, piece, pause)
+
+
+def finish(process, drain, stdin=None):
+    """Hands over the rest of the input and returns (status, stderr, output)."""
+    _, stderr = process.communicate(stdin, timeout=120)
+    drain.join(60)
+    return process.returncode, stderr, bytes(drain.data)
+
+
+def set_nonblocking(descriptor):
+    flags = fcntl.fcntl(descriptor, fcntl.F_GETFL)
+    fcntl.fcntl(descriptor, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+
+
+def bytes_in_pipe(descriptor):
+    return int.from_bytes(fcntl.ioctl(descriptor, termios.FIONREAD, b"\0\0\0\0"), "little")
+
+
+def wait_until_waiting(pid, pipe=None, seconds=120):
+    """Waits until the program sleeps with nothing left in its input pipe,
+    which is where it waits for input."""
+    binary = os.path.realpath(BINARY)
+    deadline = time.time() + seconds
+    settled = 0
+    while time.time() < deadline:
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                state = stat.read().rsplit(")", 1)[1].split()[0]
+            running_binary = os.path.realpath(f"/proc/{pid}/exe") == binary
+        except OSError:
+            state, running_binary = "", False
+        quiet = pipe is None or bytes_in_pipe(pipe) == 0
+        settled = settled + 1 if running_binary and state == "S" and quiet else 0
+        if settled == 3:
+            return
+        time.sleep(0.02)
+    raise AssertionError("the program never waited for input")
+
+
+def memory_figures(pid):
+    """VmHWM (peak resident) and VmPeak (peak address space), in KiB."""
+    figures = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            if key in ("VmHWM", "VmPeak"):
+                figures[key] = int(value.split()[0])
+    return figures["VmHWM"], figures["VmPeak"]
+
+
+class ClosedAndOddStreams(unittest.TestCase):
+    def run_shell(self, redirection, stdin_bytes):
+        return subprocess.run(["sh", "-c", f'exec "$0" {redirection}', BINARY], input=stdin_bytes,
+                              capture_output=True, timeout=60)
+
+    def test_closed_or_unreadable_input_reads_as_empty_input(self):
+        empty = reference(b"")
+        self.assertTrue(empty.endswith(report_tail(1103) + b"0002: 0001; SS = 0000, FP = 0000, "
+                                                             b"SP = 0000\r\n"))
+        closed = self.run_shell("<&-", None)
+        self.assertEqual((closed.returncode, closed.stderr, closed.stdout), (0, b"", empty))
+        directory = os.open(os.path.dirname(os.path.realpath(BINARY)), os.O_RDONLY)
+        try:
+            result = subprocess.run([BINARY], stdin=directory, capture_output=True, timeout=60)
+        finally:
+            os.close(directory)
+        self.assertEqual((result.returncode, result.stderr, result.stdout), (0, b"", empty))
+
+    def test_output_that_cannot_be_written_is_dropped(self):
+        for stdin in [script("1", ALL_DESCRIPTIONS), b"x\n", b""]:
+            with self.subTest(stdin=stdin[:10]):
+                closed = self.run_shell(">&-", stdin)
+                self.assertEqual((closed.returncode, closed.stderr), (0, b""))
+                with open("/dev/full", "wb") as full:
+                    result = subprocess.run([BINARY], input=stdin, stdout=full,
+                                            stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+    def test_a_slow_reader_gets_every_byte(self):
+        stdin = script("2", ALL_DESCRIPTIONS)
+        expected = reference(stdin)
+        self.assertGreater(len(expected), SMALL_PIPE)
+        for nonblocking in (False, True):
+            with self.subTest(nonblocking=nonblocking):
+                process, drain = spawn(pipe_size=SMALL_PIPE, nonblocking=nonblocking, piece=512,
+                                       pause=0.002)
+                self.assertEqual(finish(process, drain, stdin), (0, b"", expected))
+
+    def test_a_slowly_written_nonblocking_input_is_waited_for(self):
+        stdin = script("1", ALL_DESCRIPTIONS)
+        expected = reference(stdin)
+        read_end, write_end = os.pipe()
+        set_nonblocking(read_end)
+        process, drain = spawn(stdin=read_end)
+        os.close(read_end)
+        for start in range(0, len(stdin), 7):
+            os.write(write_end, stdin[start:start + 7])
+            time.sleep(0.002)
+        os.close(write_end)
+        self.assertEqual(finish(process, drain), (0, b"", expected))
+
+
+class HugeInput(unittest.TestCase):
+    """Memory is taken once at the start, so no input makes it grow."""
+
+    def run_streamed(self, generator, tail, limit_kib=None):
+        """Runs the program on what `generator` (Python code) writes, then on
+        `tail`; returns the output and the memory figures taken while the
+        program waited for the tail."""
+        command = [BINARY]
+        if limit_kib is not None:
+            command = ["sh", "-c", f'ulimit -v {limit_kib}; exec "$0"', BINARY]
+        read_end, write_end = os.pipe()
+        source = subprocess.Popen([sys.executable, "-c", generator], stdout=write_end)
+        process, drain = spawn(command, stdin=read_end)
+        try:
+            self.assertEqual(source.wait(timeout=300), 0)
+            wait_until_waiting(process.pid, read_end)
+            figures = memory_figures(process.pid)
+            os.write(write_end, tail)
+        finally:
+            os.close(write_end)
+            os.close(read_end)
+        returncode, stderr, output = finish(process, drain)
+        self.assertEqual((returncode, stderr), (0, b""))
+        return output, figures
+
+    def test_a_gigabyte_line_and_a_million_empty_lines_take_no_more_memory(self):
+        answers = 'sys.stdout.buffer.write(b"1\\n" * 49)'
+        short = "import sys\n" + 'sys.stdout.buffer.write(b"1\\n")\n' + answers
+        huge = {
+            "one line of a gigabyte": "import sys\n"
+                                      'out = sys.stdout.buffer\nout.write(b"1")\n'
+                                      'block = b" " * (1 << 20)\n'
+                                      "for _ in range(1024): out.write(block)\n"
+                                      'out.write(b"\\n")\n' + answers,
+            "a million empty lines": "import sys\n"
+                                     'sys.stdout.buffer.write(b"\\n" * 1000000 + b"1\\n")\n' +
+                                     answers,
+        }
+        expected = reference(script("1"))
+        output, (short_resident, short_address_space) = self.run_streamed(short, b"N\n")
+        self.assertEqual(output, expected)
+        # A few MiB above what the short run used, but far below the input.
+        limit = None if SANITIZED else short_address_space + 4096
+        for name, generator in huge.items():
+            with self.subTest(name):
+                output, (resident, _) = self.run_streamed(generator, b"N\n", limit_kib=limit)
+                self.assertEqual(output, expected)
+                # A sanitizer runtime keeps books of its own as a run goes on.
+                if not SANITIZED:
+                    self.assertLessEqual(abs(resident - short_resident), 1024)
+
+
+class EndInTheMiddleOfALine(unittest.TestCase):
+    def test_a_last_line_without_its_line_end_still_counts(self):
+        answers = script("1", "")
+        cases = [
+            # The fiftieth answer ends the input: the reply finds none.
+            (answers[:-1], 1103, b"0005"),
+            # The offer is answered; the next reply finds none.
+            (answers + b"Y", 1103, b"0005"),
+            # An answer, then a number awaited after it.
+            (b"1\n2", 1114, b"0002"),
+            (b"1\n2 ", 1114, b"0002"),
+            # A number cut short is still a number.
+            (b"1\n2\n1x", 1114, b"0002"),
+        ]
+        for stdin, code, phase in cases:
+            with self.subTest(stdin=stdin[-10:]):
+                result = run(stdin)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertIn(report_tail(code) + phase + b":", result.stdout)
+                self.assertTrue(result.stdout.endswith(b"\r\n"))
+
+
+class Signals(unittest.TestCase):
+    def test_signals_that_are_ignored_or_stop_the_program_change_nothing(self):
+        # With no handler installed, SIGWINCH, SIGCHLD and SIGURG are
+        # discarded, and the kernel restarts a read that a stop interrupted.
+        stdin = script("2", ALL_DESCRIPTIONS)
+        expected = reference(stdin)
+        process, drain = spawn()
+        wait_until_waiting(process.pid)
+        for _ in range(3):
+            for number in (signal.SIGWINCH, signal.SIGCHLD, signal.SIGURG):
+                os.kill(process.pid, number)
+            os.kill(process.pid, signal.SIGSTOP)
+            time.sleep(0.05)
+            os.kill(process.pid, signal.SIGCONT)
+        self.assertEqual(finish(process, drain, stdin), (0, b"", expected))
+
+    def feed_interrupted(self, command, env, storm):
+        """Runs `command` on a complete script, fed slowly and then all at
+        once, with output to a small, slowly read pipe, blocking or not;
+        `storm`, if given, is called with the process while input is fed."""
+        stdin = script("1", ALL_DESCRIPTIONS)
+        expected = reference(stdin)
+        for nonblocking in (False, True):
+            with self.subTest(nonblocking=nonblocking):
+                input_read, input_write = os.pipe()
+                if nonblocking:
+                    set_nonblocking(input_read)
+                process, drain = spawn(command, stdin=input_read, env=env, pipe_size=SMALL_PIPE,
+                                       nonblocking=nonblocking, piece=256, pause=0.001)
+                os.close(input_read)
+                stop = threading.Event()
+                sender = threading.Thread(target=storm or (lambda *_: None),
+                                          args=(process, drain, stop), daemon=True)
+                sender.start()
+                try:
+                    # The program waits for a few answers...
+                    for start in range(0, 40, 4):
+                        os.write(input_write, stdin[start:start + 4])
+                        time.sleep(0.005)
+                    # ...and then writes the rest of the run, which fills the
+                    # pipe many times over.
+                    os.write(input_write, stdin[40:])
+                    os.close(input_write)
+                    drain.join(60)
+                finally:
+                    stop.set()
+                    sender.join()
+                self.assertEqual(finish(process, drain), (0, b"", expected))
+
+    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
+    def test_calls_that_fail_with_eintr_are_retried(self):
+        # strace makes every other read, write and poll fail with EINTR
+        # without running it, as an interrupting signal with a handler would.
+        command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,write,poll", "-e",
+                   "inject=read,write,poll:error=EINTR:when=1+2", BINARY]
+        if not is_static(BINARY):
+            self.skipTest("the dynamic loader's own reads would fail as well")
+        self.feed_interrupted(command, None, None)
+
+    def test_signals_that_interrupt_calls_are_retried(self):
+        # The preloaded handler makes each SIGUSR1 interrupt the read, write
+        # or poll it meets with EINTR.
+        if is_static(BINARY):
+            self.skipTest("a static executable takes no preloaded library")
+        env = dict(os.environ, LD_PRELOAD=PRELOAD)
+        if SANITIZED:
+            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+
+        def storm(process, drain, stop):
+            # Only once the program writes is the handler surely installed.
+            while not drain.data and not stop.wait(0.01):
+                pass
+            while not stop.wait(0.0005):
+                os.kill(process.pid, signal.SIGUSR1)
+
+        self.feed_interrupted(None, env, storm)
+
+    def test_sigpipe_ends_the_run_unless_it_is_ignored(self):
+        stdin = script("1", ALL_DESCRIPTIONS)
+        for restore_signals, returncode in ((True, -signal.SIGPIPE), (False, 0)):
+            with self.subTest(default_action=restore_signals):
+                read_end, write_end = os.pipe()
+                os.close(read_end)
+                # Python itself ignores SIGPIPE; without restore_signals the
+                # program inherits that, its writes fail and are dropped.
+                result = subprocess.run([BINARY], input=stdin, stdout=write_end,
+                                        stderr=subprocess.PIPE, timeout=60,
+                                        restore_signals=restore_signals)
+                os.close(write_end)
+                self.assertEqual((result.returncode, result.stderr), (returncode, b""))
+
+
+ITEM = re.compile(rb"^ *1\. ", re.M)
+
+
+class Terminal(unittest.TestCase):
+    """The program at a pseudo-terminal that is its controlling terminal, in
+    the terminal's ordinary line mode."""
+
+    def setUp(self):
+        self.master, slave = pty.openpty()
+        self.process = subprocess.Popen(
+            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, start_new_session=True,
+            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        os.close(slave)
+        self.screen = b""
+
+    def tearDown(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        self.process.stderr.close()
+        os.close(self.master)
+
+    def read_screen(self, seconds):
+        """Reads what the terminal shows until it has been quiet for `seconds`."""
+        while True:
+            ready, _, _ = select.select([self.master], [], [], seconds)
+            if not ready:
+                return
+            try:
+                chunk = os.read(self.master, 4096)
+            except OSError:  # The program has ended and closed the terminal.
+                return
+            if not chunk:
+                return
+            self.screen += chunk.replace(b"\r", b"")
+
+    def items_shown(self):
+        return len(ITEM.findall(self.screen))
+
+    def wait_for_items(self, count, seconds=20):
+        deadline = time.time() + seconds
+        while self.items_shown() < count and time.time() < deadline:
+            self.read_screen(0.1)
+        self.read_screen(0.3)
+        self.assertEqual(self.items_shown(), count)
+
+    def expect_report(self, code, phase):
+        self.assertEqual(self.process.wait(timeout=20), 0)
+        self.read_screen(0.2)
+        self.assertIn(report_tail(code).replace(b"\r", b"") + phase + b":", self.screen)
+        self.assertEqual(self.process.stderr.read(), b"")
+
+    def test_ctrl_d_at_the_start_of_the_input_ends_it(self):
+        self.wait_for_items(1)
+        os.write(self.master, b"\x04")
+        self.expect_report(1103, b"0002")
+
+    def test_ctrl_d_at_the_start_of_a_reply_ends_the_input(self):
+        self.wait_for_items(1)
+        os.write(self.master, script("2", ""))
+        self.wait_for_items(50)
+        os.write(self.master, b"\x04")
+        self.expect_report(1103, b"0005")
+
+    def test_ctrl_d_in_the_middle_of_a_line_hands_over_what_was_typed(self):
+        self.wait_for_items(1)
+        # The line goes on after Ctrl-D: "2" and " 1" answer two items.
+        os.write(self.master, b"2\x04")
+        self.read_screen(0.5)
+        self.assertEqual(self.items_shown(), 1)
+        os.write(self.master, b" 1\n")
+        self.wait_for_items(3)
+        # A second Ctrl-D right after the first ends the input: the line
+        # "1" is the last, and the next item finds no number.
+        os.write(self.master, b"1\x04\x04")
+        self.expect_report(1114, b"0002")
+
+    def test_ctrl_c_ends_the_program_at_once(self):
+        self.wait_for_items(1)
+        os.write(self.master, b"\x03")
+        self.assertEqual(self.process.wait(timeout=20), -signal.SIGINT)
+        self.assertEqual(self.process.stderr.read(), b"")
+        self.assertNotIn(b"Error", self.screen)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 2:
+        BINARY = os.path.realpath(sys.argv.pop(1))
+        PRELOAD = os.path.realpath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
