@@ -8,17 +8,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build/pkg}
 
-packages=(cmake g++ make dpkg-dev file man-db groff-base mandoc)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source .ci/install-missing.sh
+install_missing cmake g++ make dpkg-dev file man-db groff-base mandoc
 
 work=$(mktemp -d)
 installed_by_us=0

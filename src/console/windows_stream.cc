@@ -15,7 +15,7 @@ namespace {
 
 // Consoles refuse transfers of more than some tens of KiB at once on older
 // systems, so they are asked for no more than this at a time.
-constexpr std::size_t kLargestConsoleTransfer = 16 * 1024;
+constexpr std::size_t kLargestConsoleTransfer = std::size_t{16} * 1024;
 
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -60,6 +60,14 @@ void HandleSink::Write(std::string_view bytes) {
     if (WriteFile(handle_, bytes.data(), piece, &count, nullptr) == 0 || count == 0) return;
     bytes.remove_prefix(count);
   }
+}
+
+HandleSource StandardInputSource() {
+  return HandleSource(GetStdHandle(STD_INPUT_HANDLE));
+}
+
+HandleSink StandardOutputSink() {
+  return HandleSink(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
 }  // namespace zpti

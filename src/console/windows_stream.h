@@ -38,6 +38,10 @@ class HandleSink : public ByteSink {
   bool is_console_;
 };
 
+// The process's standard input and output.
+HandleSource StandardInputSource();
+HandleSink StandardOutputSink();
+
 }  // namespace zpti
 
 #endif  // ZPTI_CONSOLE_WINDOWS_STREAM_H_
