@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_stream.h"
 #include "console/console.h"
 #include "driver/inventory.h"
 #include "scoring/item_bank.h"
 #include "scoring/poles.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
@@ -144,6 +144,8 @@ void CheckRun(const RunOutcome& outcome, std::string_view output) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zpti;
+  using test::StringSink;
+  using test::StringSource;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
   StringSource whole(input, kInputChunkSize);

@@ -7,10 +7,13 @@
 #include <variant>
 #include <vector>
 
-#include "driver/failure_report.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
+
+using test::StringSink;
+using test::StringSource;
 
 // A console over a byte string, with every failure turned into its code.
 class ConsoleHarness {
@@ -26,15 +29,15 @@ class ConsoleHarness {
                                                    std::int16_t high = 32767) {
     try {
       return console_.ReadNumber(low, high);
-    } catch (const FailureReported& failure) {
-      return failure.code;
+    } catch (const ConsoleFailure& failure) {
+      return failure.file.error_code;
     }
   }
   std::variant<char, std::uint16_t> Char() {
     try {
       return console_.ReadChar();
-    } catch (const FailureReported& failure) {
-      return failure.code;
+    } catch (const ConsoleFailure& failure) {
+      return failure.file.error_code;
     }
   }
   Console& console() { return console_; }

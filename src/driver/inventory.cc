@@ -14,21 +14,39 @@
 namespace zpti {
 namespace {
 
-void RunPhases(Console& console, PoleTotals& totals) {
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kIntroduction));
-  ShowIntroduction(console);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kQuestions));
-  AskQuestions(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kScoreSummary));
-  ShowScoreSummary(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kTypeProfile));
-  ShowTypeProfile(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kImplications));
-  OfferImplications(console, totals);
-}
+// One phase of the run; only the questionnaire changes the totals.
+struct PhaseStep {
+  Phase phase;
+  void (*run)(Console& console, PoleTotals& totals);
+};
 
-// Enough for the exception that carries a failure report back here.
-constexpr std::size_t kFailureReserveSize = std::size_t{16} * 1024;
+constexpr PhaseStep kPhases[] = {
+    {Phase::kIntroduction, [](Console& console, PoleTotals&) { ShowIntroduction(console); }},
+    {Phase::kQuestions,
+     [](Console& console, PoleTotals& totals) { AskQuestions(console, totals); }},
+    {Phase::kScoreSummary,
+     [](Console& console, PoleTotals& totals) { ShowScoreSummary(console, totals); }},
+    {Phase::kTypeProfile,
+     [](Console& console, PoleTotals& totals) { ShowTypeProfile(console, totals); }},
+    {Phase::kImplications,
+     [](Console& console, PoleTotals& totals) { OfferImplications(console, totals); }},
+};
+
+// Runs the phases in order; a failed read ends them with the failure report.
+void RunPhases(Console& console, ByteSink& output, PoleTotals& totals) {
+  Phase phase = kPhases[0].phase;
+  try {
+    for (const PhaseStep& step : kPhases) {
+      phase = step.phase;
+      step.run(console, totals);
+    }
+  } catch (const ConsoleFailure& failure) {
+    // The report follows everything written before the failure.
+    console.Flush();
+    ReportFileFailure(output, failure.file,
+                      {static_cast<std::uint16_t>(phase), console.Position()});
+  }
+}
 
 struct FreeDeleter {
   void operator()(void* memory) const { std::free(memory); }
@@ -41,26 +59,25 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
   // All the storage a run needs is taken here, at once, so that a shortage
   // shows before anything else happens rather than part way through. It is
   // taken with malloc because a failed operator new, even the nothrow one,
-  // may itself need heap to report the failure.
+  // may itself need heap to report the failure. The failure report needs no
+  // reserve of its own: the C++ runtime sets aside a pool at start-up from
+  // which it allocates exceptions when the heap is exhausted, and the edge
+  // tests in tests/e2e show a complete report just above the limit.
   const std::unique_ptr<ConsoleStorage, FreeDeleter> storage(
       static_cast<ConsoleStorage*>(std::malloc(sizeof(ConsoleStorage))));
-  void* const reserve = std::malloc(kFailureReserveSize);
-  if (!storage || reserve == nullptr) {
-    std::free(reserve);
+  if (!storage) {
     output.Write("Not Enough Memory");
     outcome.end = RunEnd::kNotEnoughMemory;
     return outcome;
   }
-  storage->failure_reserve = reserve;
   Console console = OpenConsole(input, output, *storage);
   try {
-    RunPhases(console, outcome.totals);
+    RunPhases(console, output, outcome.totals);
   } catch (const FailureReported& failure) {
     outcome.end = RunEnd::kFailed;
     outcome.error_code = failure.code;
   }
   console.Flush();
-  console.ReleaseFailureReserve();
   return outcome;
 }
 

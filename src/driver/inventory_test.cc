@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "run_helpers.h"
+#include "support/run_helpers.h"
 
 namespace zpti {
 namespace {

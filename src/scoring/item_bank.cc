@@ -153,16 +153,42 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
 namespace {
 
 // The questions come first and the word pairs follow them without a break,
-// so the heading can be written once before kFirstWordPair.
+// so the heading can be written once between the two.
 constexpr bool WordPairsFollowQuestions() {
   for (std::size_t index = 0; index < kItemBank.size(); ++index) {
-    if (kItemBank[index].prompt[0].empty() != (index >= kFirstWordPair)) return false;
+    if (kItemBank[index].PromptLines().empty() != (index >= kQuestionCount)) return false;
   }
   return true;
 }
 static_assert(WordPairsFollowQuestions());
 
+constexpr bool EveryItemKeyedToOneDimension() {
+  for (const Item& item : kItemBank) {
+    for (const Option& option : item.Options()) {
+      if (DimensionOf(option.pole) != DimensionOf(item)) return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryItemKeyedToOneDimension());
+
+constexpr PoleTotals SumOfBestWeights() {
+  PoleTotals most;
+  for (const Item& item : kItemBank) {
+    for (const Pole pole : {DimensionOf(item).first, DimensionOf(item).second}) {
+      std::int16_t best = 0;
+      for (const Option& option : item.Options()) {
+        if (option.pole == pole && option.weight > best) best = option.weight;
+      }
+      most[pole] = static_cast<std::int16_t>(most[pole] + best);
+    }
+  }
+  return most;
+}
+
 }  // namespace
+
+constexpr PoleTotals kLargestTotals = SumOfBestWeights();
 
 constexpr std::array<std::string_view, 2> kWordPairHeading = {
     "Below are pairs of words. In each pair, choose the word you like better.",

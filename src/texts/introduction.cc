@@ -1,7 +1,5 @@
 #include "texts/introduction.h"
 
-#include "texts/text_lines.h"
-
 namespace zpti {
 
 constexpr std::array<std::string_view, 17> kIntroduction = {
@@ -25,7 +23,7 @@ constexpr std::array<std::string_view, 17> kIntroduction = {
 };
 
 void ShowIntroduction(Console& console) {
-  WriteLines(console, kIntroduction);
+  console.WriteLines(kIntroduction);
 }
 
 }  // namespace zpti

@@ -98,8 +98,9 @@ TEST(TextLayoutTest, PreferenceDescriptions) {
 TEST(TextLayoutTest, ItemBankCharacters) {
   for (std::size_t index = 0; index < kItemBank.size(); ++index) {
     const std::string where = "item " + std::to_string(index + 1);
-    for (const std::string_view line : kItemBank[index].prompt) ExpectCharacterRules(line, where);
-    for (const Option& option : kItemBank[index].options) {
+    for (const std::string_view line : kItemBank[index].PromptLines())
+      ExpectCharacterRules(line, where);
+    for (const Option& option : kItemBank[index].Options()) {
       ExpectCharacterRules(option.text, where);
       EXPECT_EQ(option.text.find("  "), std::string_view::npos) << where;
       EXPECT_FALSE(option.text.ends_with(' ')) << where;

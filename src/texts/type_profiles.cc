@@ -1,7 +1,5 @@
 #include "texts/type_profiles.h"
 
-#include "texts/text_lines.h"
-
 namespace zpti {
 
 constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
@@ -109,7 +107,7 @@ void ShowTypeProfile(Console& console, const PoleTotals& totals) {
   console.WriteText(std::string_view(header.data(), header.size()));
   console.WriteLineEnd();
   console.WriteLineEnd();
-  WriteLines(console, kTypeProfiles[type]);
+  console.WriteLines(kTypeProfiles[type]);
 }
 
 }  // namespace zpti
