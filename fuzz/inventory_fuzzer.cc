@@ -26,9 +26,6 @@ void Require(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-// The most points each pole can collect over the fifty items, in Pole order.
-constexpr std::array<std::int16_t, kPoleCount> kPoleMaxima = {18, 15, 22, 15, 24, 14, 17, 17};
-
 void CheckCharacters(std::string_view output) {
   for (std::size_t i = 0; i < output.size(); ++i) {
     const char c = output[i];
@@ -119,8 +116,8 @@ void CheckReport(std::string_view output, std::uint16_t code) {
 void CheckRun(const RunOutcome& outcome, std::string_view output) {
   CheckCharacters(output);
   for (std::size_t index = 0; index < kPoleCount; ++index) {
-    const std::int16_t total = outcome.totals[static_cast<Pole>(index)];
-    Require(total >= 0 && total <= kPoleMaxima[index]);
+    const auto pole = static_cast<Pole>(index);
+    Require(outcome.totals[pole] >= 0 && outcome.totals[pole] <= kLargestTotals[pole]);
   }
   const std::size_t items_shown = CountFirstOptions(output);
   switch (outcome.end) {
