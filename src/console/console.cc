@@ -73,6 +73,15 @@ void Console::Flush() {
   output_length_ = 0;
 }
 
+void Console::Finish() {
+  Flush();
+  // A line is always taken up to its line feed, so what is left of the
+  // chunk is exactly the input after the last line taken.
+  source_.Unread(chunk_length_ - chunk_position_);
+  chunk_position_ = chunk_length_;
+  source_ended_ = true;
+}
+
 ReadPosition Console::Position() const {
   return {reads_, lines_, static_cast<std::uint16_t>(line_position_),
           static_cast<std::uint16_t>(line_length_)};
@@ -126,6 +135,7 @@ bool Console::ReadConsoleLine() {
       ++chunk_position_;
       carriage_return_held_ = false;  // It stood right before the line feed.
       ++lines_;
+      EndTypedLine(true);
       return true;
     }
   }
@@ -134,9 +144,23 @@ bool Console::ReadConsoleLine() {
     if (carriage_return_held_) KeepInLine(std::string_view(&kCarriageReturn, 1));
     carriage_return_held_ = false;
     ++lines_;
+    EndTypedLine(false);
     return true;
   }
   return false;
+}
+
+void Console::EndTypedLine(bool ended_by_line_feed) {
+  // A terminal that echoes the line feed of Enter has moved to the next line
+  // itself. A line ended otherwise (by Ctrl-D at a Unix terminal), or typed
+  // without echo, leaves the screen where typing stopped; the line feed is
+  // written as the terminal would have echoed it, and the terminal's output
+  // processing makes of it what it makes of that echo.
+  const LineEcho echo = source_.Echo();
+  if (echo == LineEcho::kLineFeedHidden ||
+      (echo == LineEcho::kLineFeedShown && !ended_by_line_feed)) {
+    WriteChar(kLineFeed);
+  }
 }
 
 char Console::Fetch() {

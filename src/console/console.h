@@ -96,6 +96,11 @@ class Console {
 
   // Writes out everything gathered so far.
   void Flush();
+  // Ends the run's use of the console: writes out what is gathered and hands
+  // the source back the input it delivered after the last line taken, so
+  // that the next reader of that input starts right after it. No line is
+  // read after it.
+  void Finish();
   // Where input stands now.
   ReadPosition Position() const;
 
@@ -106,6 +111,9 @@ class Console {
   // Fills the line buffer with the next input line; false once the source
   // has ended and no characters are left for a line.
   bool ReadConsoleLine();
+  // Writes the line feed that a terminal did not show for the line just
+  // taken, so that what follows starts on the next screen line.
+  void EndTypedLine(bool ended_by_line_feed);
   // Appends up to the line limit; a carriage return is held back until it is
   // known whether a line feed follows.
   void AppendToLine(std::string_view bytes);

@@ -18,9 +18,10 @@ using test::StringSource;
 // A console over a byte string, with every failure turned into its code.
 class ConsoleHarness {
  public:
-  explicit ConsoleHarness(std::string input, std::size_t piece_size = 4096)
+  explicit ConsoleHarness(std::string input, std::size_t piece_size = 4096,
+                          LineEcho echo = LineEcho::kNotTyped)
       : input_(std::move(input)),
-        source_(input_, piece_size),
+        source_(input_, piece_size, echo),
         storage_(std::make_unique<ConsoleStorage>()),
         console_(OpenConsole(source_, sink_, *storage_)) {}
 
@@ -42,6 +43,7 @@ class ConsoleHarness {
   }
   Console& console() { return console_; }
   const StringSink& sink() const { return sink_; }
+  const StringSource& source() const { return source_; }
 
  private:
   std::string input_;
@@ -144,20 +146,31 @@ struct ReadSequence {
   std::vector<std::variant<std::int16_t, std::uint16_t, char>> expected;
 };
 
+// Makes the reads named in `reads` ('n' a number, 'c' a character) until
+// one fails, and returns their results.
+std::vector<std::variant<std::int16_t, std::uint16_t, char>> MakeReads(ConsoleHarness& harness,
+                                                                       std::string_view reads) {
+  std::vector<std::variant<std::int16_t, std::uint16_t, char>> results;
+  for (const char read : reads) {
+    auto& got = results.emplace_back();
+    if (read == 'n') {
+      std::visit([&](auto value) { got = value; }, harness.Number());
+    } else {
+      std::visit([&](auto value) { got = value; }, harness.Char());
+    }
+    if (got.index() == 1) break;  // A failure ends the run.
+  }
+  return results;
+}
+
 void CheckSequences(const std::vector<ReadSequence>& sequences, std::size_t piece_size) {
   for (const ReadSequence& sequence : sequences) {
     ConsoleHarness harness(sequence.input, piece_size);
+    const auto got = MakeReads(harness, sequence.reads);
     ASSERT_EQ(sequence.reads.size(), sequence.expected.size());
-    for (std::size_t i = 0; i < sequence.reads.size(); ++i) {
-      std::variant<std::int16_t, std::uint16_t, char> got;
-      if (sequence.reads[i] == 'n') {
-        std::visit([&](auto value) { got = value; }, harness.Number());
-      } else {
-        std::visit([&](auto value) { got = value; }, harness.Char());
-      }
-      EXPECT_EQ(got, sequence.expected[i]) << "input: " << sequence.input.substr(0, 40) << " read "
-                                           << i << " pieces of " << piece_size;
-      if (got.index() == 1) break;  // A failure ends the run.
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i], sequence.expected[i]) << "input: " << sequence.input.substr(0, 40)
+                                              << " read " << i << " pieces of " << piece_size;
     }
   }
 }
@@ -285,6 +298,84 @@ TEST(ConsoleReadTest, LinesOf125To127CharactersAndTheirPosition) {
       EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>(' ')));
       EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('N')));
       EXPECT_EQ(harness.console().Position().line, 2U);
+    }
+  }
+}
+
+TEST(ConsoleFinishTest, HandsBackTheInputAfterTheLastLineTaken) {
+  static const struct {
+    std::string input;
+    std::string reads;
+    std::string rest;
+  } kCases[] = {
+      {"1\n", "", "1\n"},
+      {"1\nREST\n", "n", "REST\n"},
+      // Only the line that holds the number is taken, its line end included.
+      {"1 2\n3\n", "n", "3\n"},
+      {"2\nY\n", "n", "Y\n"},
+      {"\n  \n1\nREST", "n", "REST"},
+      {"1\r\n2\r\nREST\r\n", "nn", "REST\r\n"},
+      {"1\r\n\rREST", "n", "\rREST"},
+      // A line is taken whole, however little of it is kept.
+      {std::string(200, 'a') + "\nREST", "c", "REST"},
+      {std::string(126, 'a') + "\r\nREST", "c", "REST"},
+      // So is a line that byte 26 ends, before or after other characters.
+      {"12\x1a"
+       "3\nREST\n",
+       "nn", "REST\n"},
+      {"\x1a\nREST", "n", "REST"},
+      // A failed read takes its line too.
+      {"x 1\nREST", "n", "REST"},
+      // A last line without a line feed leaves nothing.
+      {"1\n2", "nn", ""},
+      {"Y", "ccc", ""},
+      {"", "n", ""},
+  };
+  for (const auto& test : kCases) {
+    for (const std::size_t piece : {4096, 1, 2, 3, 127, 128}) {
+      ConsoleHarness harness(test.input, piece);
+      MakeReads(harness, test.reads);
+      harness.console().Finish();
+      EXPECT_EQ(harness.source().rest(), test.rest)
+          << "input: " << test.input.substr(0, 20) << " pieces of " << piece;
+    }
+  }
+}
+
+TEST(ConsoleReadTest, ATypedLineEndsOnTheScreenHoweverItEnded) {
+  static const struct {
+    LineEcho echo;
+    std::string input;
+    std::string reads;
+    std::string written;
+  } kCases[] = {
+      // Input that is not typed gets nothing written for it.
+      {LineEcho::kNotTyped, "1\n2\n", "nn", "AB"},
+      {LineEcho::kNotTyped, "1\n2", "nn", "AB"},
+      // The terminal's echo of the line feed moves the screen on by itself.
+      {LineEcho::kLineFeedShown, "1\n2\n", "nn", "AB"},
+      {LineEcho::kLineFeedShown, "1\r\n", "n", "AB"},
+      // A line handed over without one (Ctrl-D) has its line feed written.
+      {LineEcho::kLineFeedShown, "1\n2", "nn", "A\nB"},
+      {LineEcho::kLineFeedShown, "1", "n", "A\nB"},
+      {LineEcho::kLineFeedShown, "Y\r", "c", "A\nB"},
+      // Without echo every line has it written.
+      {LineEcho::kLineFeedHidden, "1\n2\n", "nn", "A\n\nB"},
+      {LineEcho::kLineFeedHidden, "1\n2", "nn", "A\n\nB"},
+      // The end of input with no characters is no line.
+      {LineEcho::kLineFeedShown, "", "n", "AB"},
+      {LineEcho::kLineFeedShown, "1\n", "nn", "AB"},
+      {LineEcho::kLineFeedHidden, "", "n", "AB"},
+  };
+  for (const auto& test : kCases) {
+    for (const std::size_t piece : {4096, 1}) {
+      ConsoleHarness harness(test.input, piece, test.echo);
+      harness.console().WriteText("A");
+      MakeReads(harness, test.reads);
+      harness.console().WriteText("B");
+      harness.console().Flush();
+      EXPECT_EQ(harness.sink().bytes(), test.written)
+          << "input: " << test.input << " echo " << static_cast<int>(test.echo);
     }
   }
 }

@@ -77,7 +77,8 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
     outcome.end = RunEnd::kFailed;
     outcome.error_code = failure.code;
   }
-  console.Flush();
+  // Leaves the input after the last line taken to whoever reads it next.
+  console.Finish();
   return outcome;
 }
 

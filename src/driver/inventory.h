@@ -38,7 +38,8 @@ enum class Phase : std::uint16_t {
 
 // Runs the whole questionnaire over `input` and `output`: checks its storage,
 // opens the console and runs the five phases once each, in order. Every byte
-// written has reached `output` when it returns.
+// written has reached `output` when it returns, and `input` has been handed
+// back what it delivered after the last line taken.
 RunOutcome RunInventory(ByteSource& input, ByteSink& output);
 
 }  // namespace zpti

@@ -1,6 +1,7 @@
 """Fault cases run against the built zpti: closed, odd and slow standard
 streams, huge input in constant memory, input that ends in the middle of a
-line, signals while the program waits, and Ctrl-D at a terminal.
+line, the input a run leaves to the next reader, signals while the program
+waits, and Ctrl-D at a terminal.
 
 Usage: fault_test.py ZPTI EINTR_PRELOAD, where EINTR_PRELOAD is the library
 that gives the program a signal handler that interrupts system calls."""
@@ -11,6 +12,7 @@ import pty
 import re
 import select
 import signal
+import socket
 import subprocess
 import sys
 import termios
@@ -95,6 +97,8 @@ class Drain(threading.Thread):
             except BlockingIOError:
                 select.select([self.descriptor], [], [], 1)
                 continue
+            except OSError:  # A terminal whose other side has closed.
+                break
             if not chunk:
                 break
             self.data += chunk
@@ -291,6 +295,124 @@ class EndInTheMiddleOfALine(unittest.TestCase):
                 self.assertTrue(result.stdout.endswith(b"\r\n"))
 
 
+# What the next reader must find: a CR LF line, a line that byte 26 ends, a
+# line longer than a pipe holds and a last line without its line feed.
+REST = b"rest 1\r\n\x1a\n" + b"y" * 70000 + b"\nlast"
+# A terminal turns a carriage return into a line feed and byte 4 into the end.
+TERMINAL_REST = b"rest 1\nlast\n"
+
+
+def feed_pipe(data, nonblocking=False, slowly=False):
+    """A pipe that a thread fills with `data`; returns its read end."""
+    read_end, write_end = os.pipe()
+    if nonblocking:
+        set_nonblocking(read_end)
+
+    def write():
+        # Slowly: the first lines in pieces of 3 bytes, so that a line
+        # arrives in parts; the rest at once.
+        start = 0
+        if slowly:
+            for start in range(0, 300, 3):
+                os.write(write_end, data[start:start + 3])
+                time.sleep(0.001)
+            start = 300
+        with open(write_end, "wb") as pipe:
+            pipe.write(data[start:])
+
+    threading.Thread(target=write, daemon=True).start()
+    return read_end
+
+
+def feed_socket(data):
+    """A stream socket that a thread fills with `data`, then shuts for writing."""
+    ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_STREAM)
+
+    def write():
+        ours.sendall(data)
+        ours.shutdown(socket.SHUT_WR)
+        ours.close()
+
+    threading.Thread(target=write, daemon=True).start()
+    descriptor = theirs.detach()
+    return descriptor
+
+
+def feed_file(data):
+    descriptor = os.open(os.path.dirname(os.path.realpath(BINARY)), os.O_TMPFILE | os.O_RDWR)
+    os.write(descriptor, data)
+    os.lseek(descriptor, 0, os.SEEK_SET)
+    return descriptor
+
+
+class InputLeftUnread(unittest.TestCase):
+    """Each run takes the lines it needs and leaves the rest, byte for byte,
+    to whatever reads the same input next."""
+
+    SCRIPTS = {
+        "a complete run": [script("1")],
+        "two complete runs": [script("1"), script("2", ALL_DESCRIPTIONS)],
+        "a failure report": [b"1\n2\nx 3\n"],
+        "byte 26 in a line": [b"1 2\x1a3 4\n"],
+        "a first line longer than a pipe": [b"1" + b" " * 100000 + b"\n" + script("1")[2:]],
+        "CR LF line ends": [script("1").replace(b"\n", b"\r\n")],
+    }
+
+    # cat gives up on a non-blocking descriptor with nothing in it yet.
+    PATIENT_CAT = ("import os, select, sys\n"
+                   "while True:\n"
+                   "    select.select([0], [], [])\n"
+                   "    try:\n"
+                   "        chunk = os.read(0, 65536)\n"
+                   "    except BlockingIOError:\n"
+                   "        continue\n"
+                   "    if not chunk:\n"
+                   "        break\n"
+                   "    sys.stdout.buffer.write(chunk)\n")
+
+    def check_rest(self, feed, scripts, rest, reader="cat"):
+        """Runs zpti once per script, then `reader`, all on the descriptor
+        that `feed` makes of the scripts and the rest. Each run's output must
+        be as on its own; the reader must get exactly `rest`."""
+        descriptor = feed(b"".join(scripts) + rest)
+        runs = "; ".join(['"$0" >&2'] * len(scripts))
+        try:
+            result = subprocess.run(["sh", "-c", f"{runs}; exec {reader}", BINARY],
+                                    stdin=descriptor, capture_output=True, timeout=120)
+        finally:
+            os.close(descriptor)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, b"".join(reference(one) for one in scripts))
+        self.assertEqual(result.stdout, rest)
+
+    def test_the_next_reader_gets_exactly_the_rest(self):
+        cat = "cat"
+        patient_cat = f"{sys.executable} -c '{self.PATIENT_CAT}'"
+        feeds = {
+            "regular file": (feed_file, cat),
+            "pipe": (feed_pipe, cat),
+            "nonblocking pipe": (lambda data: feed_pipe(data, nonblocking=True), patient_cat),
+            "slowly written pipe": (lambda data: feed_pipe(data, slowly=True), cat),
+            "stream socket": (feed_socket, cat),
+        }
+        for feed_name, (feed, reader) in feeds.items():
+            for name, scripts in self.SCRIPTS.items():
+                with self.subTest(feed_name, scripts=name):
+                    self.check_rest(feed, scripts, REST, reader)
+
+    def test_the_next_reader_at_a_terminal_gets_the_lines_typed_ahead(self):
+        # The terminal in line mode hands over one line per read.
+        for name in ("a complete run", "two complete runs", "a failure report"):
+            with self.subTest(name):
+                master, slave = pty.openpty()
+                scripts = self.SCRIPTS[name]
+                echo = Drain(master)
+                # Byte 4 at the start of a line is the end for cat.
+                os.write(master, b"".join(scripts) + TERMINAL_REST + b"\x04")
+                self.check_rest(lambda _: slave, scripts, TERMINAL_REST)
+                echo.join(0)
+
+
 class Signals(unittest.TestCase):
     def test_signals_that_are_ignored_or_stop_the_program_change_nothing(self):
         # With no handler installed, SIGWINCH, SIGCHLD and SIGURG are
@@ -467,6 +589,93 @@ class Terminal(unittest.TestCase):
         self.assertEqual(self.process.stderr.read(), b"")
         self.assertNotIn(b"Error", self.screen)
 
+
+
+class TypedLineEnds(unittest.TestCase):
+    """However a typed line ends, it stands on its own line and what follows
+    starts on the next: the screen is the one that Enter gives."""
+
+    def session(self, prefix, line, echo=True):
+        """Starts the program at a fresh terminal, types `prefix` and waits,
+        types `line`; returns what the screen showed after the prefix, bytes
+        as they came, and the exit status if the program has ended."""
+        master, slave = pty.openpty()
+        if not echo:
+            modes = termios.tcgetattr(slave)
+            modes[3] &= ~termios.ECHO
+            termios.tcsetattr(slave, termios.TCSANOW, modes)
+        process = subprocess.Popen(
+            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
+            start_new_session=True, preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        os.close(slave)
+        screen = Drain(master, piece=4096)
+        try:
+            self.settle(process, master)
+            if prefix:
+                os.write(master, prefix)
+                self.settle(process, master)
+            shown = len(screen.data)
+            os.write(master, line)
+            self.settle(process, master)
+            if process.poll() is not None:
+                screen.join(10)
+            return bytes(screen.data[shown:]), process.poll()
+        finally:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+            screen.join(10)
+
+    @staticmethod
+    def settle(process, master):
+        """Waits until the program has ended, or waits for input with all it
+        wrote taken from the terminal."""
+        deadline = time.time() + 60
+        while process.poll() is None and time.time() < deadline:
+            try:
+                wait_until_waiting(process.pid, master, seconds=1)
+                return
+            except AssertionError:
+                continue
+            except OSError:  # The terminal has closed: the program is ending.
+                time.sleep(0.02)
+
+    def test_a_line_ended_by_ctrl_d_shows_as_if_ended_by_enter(self):
+        answers = script("2", "")
+        cases = [
+            # At an item: then the input has ended, and the next item's
+            # number read fails after the screen that Enter gives.
+            ("an answer", b"", b"1\n", b"1\x04\x04", "prefix"),
+            # A reply that asks for a description, then finds the end.
+            ("a reply", answers, b"Y\n", b"Y\x04\x04", "prefix"),
+            # The last reply: the shell prompt gets a line of its own.
+            ("the last reply", answers, b"N\n", b"N\x04\x04", "same"),
+            # Ctrl-D in the middle hands over part of a line, which goes on.
+            ("part of a line", b"", b"2 1\n", b"2\x04 1\n", "same"),
+        ]
+        for name, prefix, by_enter, by_ctrl_d, relation in cases:
+            with self.subTest(name):
+                expected, _ = self.session(prefix, by_enter)
+                typed = by_enter.rstrip(b"\n")
+                self.assertTrue(expected.startswith(typed + b"\r\n"), expected[:40])
+                screen, status = self.session(prefix, by_ctrl_d)
+                if relation == "same":
+                    self.assertEqual(screen, expected)
+                else:
+                    self.assertTrue(screen.startswith(expected) and len(screen) > len(expected),
+                                    (screen[:80], expected[:80]))
+                if name == "the last reply":
+                    self.assertEqual(status, 0)
+                    self.assertTrue(screen.endswith(b"N\r\n"), screen[-20:])
+
+    def test_without_echo_the_program_ends_the_line(self):
+        # Nothing typed shows, Enter included, so the program writes the
+        # line feed, and the screen is the echoed one without the text.
+        expected, _ = self.session(b"", b"1\n")
+        for line in (b"1\n", b"1\x04\x04"):
+            with self.subTest(line=line):
+                screen, _ = self.session(b"", line, echo=False)
+                self.assertTrue(screen.startswith(expected[1:]), (screen[:40], expected[:40]))
 
 if __name__ == "__main__":
     if len(sys.argv) > 2:

@@ -11,19 +11,28 @@
 namespace zpti::test {
 
 // A source over a fixed byte string, handed out in pieces of at most
-// `piece_size` bytes so that tests can split input at any point.
+// `piece_size` bytes so that tests can split input at any point. Bytes put
+// back by Unread are read again, like a file's.
 class StringSource : public ByteSource {
  public:
-  explicit StringSource(std::string_view bytes, std::size_t piece_size = 4096)
-      : bytes_(bytes), piece_size_(piece_size == 0 ? 1 : piece_size) {}
+  explicit StringSource(std::string_view bytes, std::size_t piece_size = 4096,
+                        LineEcho echo = LineEcho::kNotTyped)
+      : bytes_(bytes), piece_size_(piece_size == 0 ? 1 : piece_size), echo_(echo) {}
   std::size_t Read(std::span<char> buffer) override;
+  void Unread(std::size_t count) override;
+  LineEcho Echo() override { return echo_; }
   // How many times Read was called.
   std::size_t read_calls() const { return read_calls_; }
+  // What the next reader of the string would get.
+  std::string_view rest() const { return bytes_; }
 
  private:
   std::string_view bytes_;
   std::size_t piece_size_;
+  LineEcho echo_;
   std::size_t read_calls_ = 0;
+  // Bytes delivered by the last Read.
+  std::size_t last_read_ = 0;
 };
 
 // A sink that keeps every byte written to it.
