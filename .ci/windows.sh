@@ -127,5 +127,26 @@ answers 50 >"$in/no-reply"
 
 echo "== zpti.exe under Wine against $linux_zpti"
 for input in "$in"/*; do check "$(basename "$input")" "$input"; done
+
+# A run leaves what follows its last line to the next reader of the same
+# file or pipe. (Wine's pipes from a Unix shell cannot be looked into, so
+# zpti.exe reads them a byte at a time there.)
+echo "== input left to the next reader"
+printf 'rest 1\r\n\032\nlast' >"$work/rest"
+for input in complete x; do
+  cat "$in/$input" "$work/rest" >"$work/with-rest"
+  leave='timeout 120 wine "$0" >/dev/null 2>&1; exec cat'
+  sh -c "$leave" "$exe" <"$work/with-rest" >"$work/file.rest"
+  cat "$work/with-rest" | sh -c "$leave" "$exe" >"$work/pipe.rest"
+  for kind in file pipe; do
+    if cmp -s "$work/rest" "$work/$kind.rest"; then
+      echo "ok   rest after $input, from a $kind"
+      passed=$((passed + 1))
+    else
+      echo "FAIL rest after $input, from a $kind: $(od -c "$work/$kind.rest" | head -n 2)"
+      failed=$((failed + 1))
+    fi
+  done
+done
 echo "windows: $passed passed, $failed failed"
 [ "$failed" = 0 ]

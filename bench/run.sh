@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures a complete scripted run of zpti (all 50 answers and all four
-# descriptions) and a run that fails at the first item, each beside cat
-# printing the very same output from a file: instructions executed
-# (callgrind), peak memory (GNU time) and write calls (strace). Then shows
+# descriptions), from a file and through a pipe, and a run that fails at the
+# first item, each beside cat printing the very same output from a file:
+# instructions executed (callgrind), peak memory (GNU time) and write calls
+# (strace). Then shows
 # how the instructions grow with the length of one line and with the number
 # of empty lines. Run on demand; exits non-zero if a target is missed.
 #
@@ -59,24 +60,38 @@ verdict() {  # value limit; prints met or MISSED, and counts the misses
 
 echo "LANG=$locale; $(nproc) cores; $(uname -r)"
 printf '%-22s %12s %12s %14s  %s\n' "" "zpti" "cat" "target" ""
-for run in complete failure; do
+# The complete script is given from a file and, once more, through a pipe,
+# which zpti reads differently so as to leave what it does not use.
+cp "$work/complete.in" "$work/piped.in"
+fed() {  # command...: runs it on the run's input, from a file or a pipe
+  if [ "$run" = piped ]; then
+    cat "$input" | "$@"
+  else
+    "$@" <"$input"
+  fi
+}
+for run in complete piped failure; do
   input="$work/$run.in"
-  "$zpti" <"$input" >"$work/$run.out"
+  fed "$zpti" >"$work/$run.out"
   lines=$(tr -cd '\n' <"$input" | wc -c)
-  echo "== $run run: $lines input lines, $(wc -c <"$work/$run.out") output bytes"
+  if [ "$run" = piped ]; then
+    echo "== complete run through a pipe: $lines input lines, $(wc -c <"$work/$run.out") output bytes"
+  else
+    echo "== $run run: $lines input lines, $(wc -c <"$work/$run.out") output bytes"
+  fi
 
-  zpti_instructions=$(instructions "$zpti" <"$input")
+  zpti_instructions=$(fed instructions "$zpti")
   cat_instructions=$(instructions cat "$work/$run.out")
   limit=$((cat_instructions / 2))
   printf '%-22s %12s %12s %14s  %s\n' "instructions" "$zpti_instructions" "$cat_instructions" \
     "<= $limit" "$(verdict "$zpti_instructions" "$limit")"
 
-  zpti_peak=$(peak_kib "$zpti" <"$input")
+  zpti_peak=$(fed peak_kib "$zpti")
   cat_peak=$(peak_kib cat "$work/$run.out")
   printf '%-22s %12s %12s %14s  %s\n' "peak memory (KiB)" "$zpti_peak" "$cat_peak" \
     "<= $cat_peak" "$(verdict "$zpti_peak" "$cat_peak")"
 
-  zpti_writes=$(write_calls "$zpti" <"$input")
+  zpti_writes=$(fed write_calls "$zpti")
   cat_writes=$(write_calls cat "$work/$run.out")
   limit=$((lines + 1))
   printf '%-22s %12s %12s %14s  %s\n' "write calls" "$zpti_writes" "$cat_writes" \

@@ -32,7 +32,8 @@ class ByteSource {
   // the next reader of the same input starts with them; by default they are
   // gone.
   virtual void Unread(std::size_t /*count*/) {}
-  // How the line just read appears on the screen; asked once per line.
+  // How the bytes just read appear on the screen; asked after every Read
+  // that delivered some.
   virtual LineEcho Echo() { return LineEcho::kNotTyped; }
 };
 

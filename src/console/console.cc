@@ -120,6 +120,7 @@ bool Console::ReadConsoleLine() {
         chunk_length_ = source_.Read(storage_.input_chunk);
         chunk_position_ = 0;
         source_ended_ = chunk_length_ == 0;
+        if (!source_ended_) echo_ = source_.Echo();
       }
       if (source_ended_) break;
     }
@@ -135,7 +136,7 @@ bool Console::ReadConsoleLine() {
       ++chunk_position_;
       carriage_return_held_ = false;  // It stood right before the line feed.
       ++lines_;
-      EndTypedLine(true);
+      if (echo_ != LineEcho::kNotTyped) EndTypedLine(true);
       return true;
     }
   }
@@ -144,7 +145,7 @@ bool Console::ReadConsoleLine() {
     if (carriage_return_held_) KeepInLine(std::string_view(&kCarriageReturn, 1));
     carriage_return_held_ = false;
     ++lines_;
-    EndTypedLine(false);
+    if (echo_ != LineEcho::kNotTyped) EndTypedLine(false);
     return true;
   }
   return false;
@@ -156,9 +157,7 @@ void Console::EndTypedLine(bool ended_by_line_feed) {
   // without echo, leaves the screen where typing stopped; the line feed is
   // written as the terminal would have echoed it, and the terminal's output
   // processing makes of it what it makes of that echo.
-  const LineEcho echo = source_.Echo();
-  if (echo == LineEcho::kLineFeedHidden ||
-      (echo == LineEcho::kLineFeedShown && !ended_by_line_feed)) {
+  if (echo_ == LineEcho::kLineFeedHidden || !ended_by_line_feed) {
     WriteChar(kLineFeed);
   }
 }

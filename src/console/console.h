@@ -159,6 +159,8 @@ class Console {
   std::size_t chunk_length_ = 0;
   // Whether the source has reported its end.
   bool source_ended_ = false;
+  // How the bytes read last appear on the screen.
+  LineEcho echo_ = LineEcho::kNotTyped;
 
   std::size_t output_length_ = 0;
   // Reads begun and lines taken, for Position().
