@@ -4,7 +4,10 @@
 
 #include <map>
 #include <regex>
+#include <span>
 #include <string>
+
+#include "text_layout.h"
 
 namespace zpti {
 namespace {
@@ -56,13 +59,18 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
       if (line.empty()) continue;
       EXPECT_EQ(std::string_view(".?!,;:").find(line.back()), std::string_view::npos)
           << "item " << index + 1 << " prompt ends in punctuation";
-      EXPECT_TRUE(line.size() <= 79 || line.size() == 101) << "item " << index + 1;
-      long_prompts += line.size() > 79 ? 1 : 0;
+      if (line.size() > test::kRightMargin) {
+        // Left to the console to wrap, so the screen's last column must fall
+        // on a blank between two words, and one wrap must be enough.
+        ++long_prompts;
+        EXPECT_EQ(line[test::kScreenWidth - 1], ' ') << line;
+        EXPECT_LE(line.size(), 2 * test::kScreenWidth) << line;
+      }
     }
     for (std::size_t option = 0; option < options; ++option) {
       const std::string text(item.options[option].text);
       const std::size_t width = item.indent + 3 + text.size();
-      EXPECT_LE(width, 79U) << text;
+      EXPECT_LE(width, test::kRightMargin) << text;
       if (PromptCount(item) == 0) {
         EXPECT_TRUE(std::regex_match(text, word)) << text;
       } else if (option + 1 < options) {
@@ -74,6 +82,27 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
   }
   // The one line that the console is left to wrap.
   EXPECT_EQ(long_prompts, 1U);
+}
+
+TEST(ItemBankTest, TextsFollowTheCharacterAndSpacingRules) {
+  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
+    const Item& item = kItemBank[index];
+    const std::string where = "item " + std::to_string(index + 1);
+    for (const std::string_view line : item.prompt) {
+      if (line.empty()) continue;
+      test::ExpectCharacterRules(line, where);
+      test::ExpectSingleSpaced(line, where);
+    }
+    for (std::size_t option = 0; option < OptionCount(item); ++option) {
+      test::ExpectCharacterRules(item.options[option].text, where);
+      test::ExpectSingleSpaced(item.options[option].text, where);
+    }
+  }
+  // Item 5's prompt is the one broken over two lines, at the margin.
+  test::ExpectFilledLines(kItemBank[4].prompt, 0, "item 5 prompt");
+  for (const std::string_view line : kWordPairHeading) {
+    test::ExpectFilledLines(std::span(&line, 1), 0, "word-pair heading");
+  }
 }
 
 TEST(ItemBankTest, KeyScoresOneDimensionPerItemWithTheStatedReach) {
