@@ -14,16 +14,25 @@
 namespace zpti {
 namespace {
 
-void RunPhases(Console& console, PoleTotals& totals) {
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kIntroduction));
+void BeginPhase(Console& console, Phase phase, ProgressObserver* observer) {
+  console.BeginPhase(static_cast<std::uint16_t>(phase));
+  if (observer != nullptr) observer->PhaseBegun(phase);
+}
+
+void RunPhases(Console& console, PoleTotals& totals, ProgressObserver* observer) {
+  BeginPhase(console, Phase::kIntroduction, observer);
   ShowIntroduction(console);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kQuestions));
-  AskQuestions(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kScoreSummary));
+  BeginPhase(console, Phase::kQuestions, observer);
+  if (observer != nullptr) {
+    AskQuestions(console, totals, [observer](int number) { observer->ItemBegun(number); });
+  } else {
+    AskQuestions(console, totals);
+  }
+  BeginPhase(console, Phase::kScoreSummary, observer);
   ShowScoreSummary(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kTypeProfile));
+  BeginPhase(console, Phase::kTypeProfile, observer);
   ShowTypeProfile(console, totals);
-  console.BeginPhase(static_cast<std::uint16_t>(Phase::kImplications));
+  BeginPhase(console, Phase::kImplications, observer);
   OfferImplications(console, totals);
 }
 
@@ -36,7 +45,7 @@ struct FreeDeleter {
 
 }  // namespace
 
-RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
+RunOutcome RunInventory(ByteSource& input, ByteSink& output, ProgressObserver* observer) {
   RunOutcome outcome;
   // All the storage a run needs is taken here, at once, so that a shortage
   // shows before anything else happens rather than part way through. It is
@@ -54,7 +63,7 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
   storage->failure_reserve = reserve;
   Console console = OpenConsole(input, output, *storage);
   try {
-    RunPhases(console, outcome.totals);
+    RunPhases(console, outcome.totals, observer);
   } catch (const FailureReported& failure) {
     outcome.end = RunEnd::kFailed;
     outcome.error_code = failure.code;

@@ -28,7 +28,7 @@ void WriteItem(Console& console, const Item& item) {
 
 }  // namespace
 
-void AskQuestions(Console& console, PoleTotals& totals) {
+void AskQuestions(Console& console, PoleTotals& totals, const ItemBegun& item_begun) {
   AnswerFlags flags{};
   ItemScores scores;
   for (std::size_t index = 0; index < kItemBank.size(); ++index) {
@@ -36,6 +36,7 @@ void AskQuestions(Console& console, PoleTotals& totals) {
       for (const std::string_view line : kWordPairHeading) WriteLine(console, line);
       console.WriteLineEnd();
     }
+    if (item_begun) item_begun(static_cast<int>(index) + 1);
     const Item& item = kItemBank[index];
     WriteItem(console, item);
     ReadAnswer(console, flags);

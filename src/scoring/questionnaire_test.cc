@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_helpers.h"
 #include "scoring/item_bank.h"
@@ -52,6 +53,29 @@ TEST(AskQuestionsTest, AnswersOnOneLineStillShowEveryItem) {
   for (int item = 0; item < 50; ++item) line += "2 ";
   const auto result = test::RunSession(line + "\nN\n");
   EXPECT_NE(result.output.find(ExpectedQuestionnaire()), std::string::npos);
+}
+
+TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsText) {
+  const std::string script = test::SameAnswerScript('1');
+  StringSource source(script);
+  StringSink sink;
+  ConsoleStorage storage;
+  Console console = OpenConsole(source, sink, storage);
+  PoleTotals totals;
+  std::vector<int> numbers;
+  std::vector<std::size_t> written_before;
+  AskQuestions(console, totals, [&](int number) {
+    numbers.push_back(number);
+    console.Flush();
+    written_before.push_back(sink.bytes().size());
+  });
+  ASSERT_EQ(numbers.size(), kItemBank.size());
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    EXPECT_EQ(numbers[index], static_cast<int>(index) + 1);
+    // Item n's first line is not out yet when n is told.
+    const std::string prompt(kItemBank[index].prompt[0]);
+    EXPECT_EQ(sink.bytes().find(prompt, written_before[index]), written_before[index]) << index;
+  }
 }
 
 }  // namespace
