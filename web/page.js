@@ -1,6 +1,6 @@
 // The page around the program: the terminal, the progress line fed by the
 // program itself, the note at the end, and the two buttons.
-import { Terminal } from './xterm.mjs';
+import { Terminal } from './xterm.js';
 import createZpti from './zpti.js';
 import { COLUMNS, LineDiscipline } from './line_discipline.js';
 

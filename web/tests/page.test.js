@@ -2,12 +2,14 @@
 // alone, zoom), and that it keeps to itself: nothing off its origin, no
 // cookies, no storage, and no server needed once loaded.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import {
   ARTIFACTS,
+  SITE,
   ended,
   launchBrowser,
   linesAsKeys,
@@ -161,6 +163,29 @@ describe('accessibility', () => {
 });
 
 describe('privacy and offline use', () => {
+  it('runs as served by python3 -m http.server', async () => {
+    const python = spawn('python3', ['-u', '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, '0'], {
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    try {
+      const port = await new Promise((resolve, reject) => {
+        python.stdout.on('data', (chunk) => {
+          const found = /port (\d+)/.exec(String(chunk));
+          if (found) resolve(Number(found[1]));
+        });
+        python.on('exit', () => reject(new Error('http.server ended')));
+      });
+      const page = await openPage(browser, { url: `http://127.0.0.1:${port}/` });
+      await typeKeys(page, linesAsKeys(['3', 'x']));
+      assert.equal((await ended(page)).code, 1114);
+      assert.equal(await output(page), runNative('3\nx\n').output);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      python.kill();
+    }
+  });
+
   it('asks nothing of any other origin, and stores nothing', async () => {
     const page = await browser.newPage();
     const requests = [];
