@@ -23,13 +23,15 @@
 #include <string_view>
 #include <vector>
 
-#include "console/byte_stream.h"
 #include "console/console.h"
 #include "console/number_token.h"
-#include "driver/failure_report.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
+
+using test::StringSink;
+using test::StringSource;
 
 void Require(bool condition) {
   if (!condition) __builtin_trap();
@@ -137,23 +139,6 @@ struct Trace {
   std::string output;
 };
 
-std::string HexWord(std::uint16_t value) {
-  static constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string word = " ";
-  for (int shift = 12; shift >= 0; shift -= 4) word += kDigits[(value >> shift) & 0xFU];
-  return word;
-}
-
-// The report of a failed read with `code`, standing at `position`.
-std::string ExpectedReport(std::uint16_t code, const ReadPosition& position) {
-  const std::string_view message =
-      code == kEndOfInputCode ? "Operation error in file USER" : "Data format error in file USER";
-  return "\r\n? Error: " + std::string(message) + "\r\n  Error Code " + std::to_string(code) +
-         "\r\nPC =" + HexWord(position.phase) + ":" + HexWord(position.read) +
-         "; SS =" + HexWord(position.line) + ", FP =" + HexWord(position.column) +
-         ", SP =" + HexWord(position.line_length) + "\r\n";
-}
-
 Trace RunReads(std::string_view input, std::size_t piece_size, const std::vector<ReadKind>& kinds,
                ConsoleStorage& storage) {
   StringSource source(input, piece_size);
@@ -190,21 +175,25 @@ Trace RunReads(std::string_view input, std::size_t piece_size, const std::vector
       // Nothing is written while reads succeed.
       Require(sink.bytes().empty());
     }
-  } catch (const FailureReported& failure) {
-    trace.failure_code = failure.code;
+  } catch (const ConsoleFailure& failure) {
+    trace.failure_code = failure.file.error_code;
+    // The end of input is an operation failure, everything else bad data.
+    Require(failure.file.error_kind == (failure.file.error_code == kEndOfInputCode
+                                            ? ErrorKind::kOperation
+                                            : ErrorKind::kDataFormat));
   }
   trace.position = console.Position();
   trace.output = sink.bytes();
 
   Require(trace.failure_code == kEndOfInputCode || trace.failure_code == kBadNumberCode ||
           trace.failure_code == kLongTokenCode);
-  Require(console.input_file().error_code == trace.failure_code);
   Require(trace.position.column <= trace.position.line_length);
   Require(trace.position.line_length <= kLineLimit);
   // Each read, the failing one too, is counted once.
   Require(trace.position.read == static_cast<std::uint16_t>(trace.results.size() + 1));
   // The report is all that was written.
-  Require(trace.output == ExpectedReport(trace.failure_code, trace.position));
+  // A failed read writes nothing of its own: the report is the driver's.
+  Require(trace.output.empty());
   return trace;
 }
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_stream.h"
 #include "console/console.h"
 #include "driver/inventory.h"
 #include "scoring/item_bank.h"
 #include "scoring/poles.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
@@ -25,9 +25,6 @@ namespace {
 void Require(bool condition) {
   if (!condition) __builtin_trap();
 }
-
-// The most points each pole can collect over the fifty items, in Pole order.
-constexpr std::array<std::int16_t, kPoleCount> kPoleMaxima = {18, 15, 22, 15, 24, 14, 17, 17};
 
 void CheckCharacters(std::string_view output) {
   for (std::size_t i = 0; i < output.size(); ++i) {
@@ -119,8 +116,8 @@ void CheckReport(std::string_view output, std::uint16_t code) {
 void CheckRun(const RunOutcome& outcome, std::string_view output) {
   CheckCharacters(output);
   for (std::size_t index = 0; index < kPoleCount; ++index) {
-    const std::int16_t total = outcome.totals[static_cast<Pole>(index)];
-    Require(total >= 0 && total <= kPoleMaxima[index]);
+    const auto pole = static_cast<Pole>(index);
+    Require(outcome.totals[pole] >= 0 && outcome.totals[pole] <= kLargestTotals[pole]);
   }
   const std::size_t items_shown = CountFirstOptions(output);
   switch (outcome.end) {
@@ -144,6 +141,8 @@ void CheckRun(const RunOutcome& outcome, std::string_view output) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zpti;
+  using test::StringSink;
+  using test::StringSource;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
   StringSource whole(input, kInputChunkSize);

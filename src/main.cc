@@ -1,19 +1,8 @@
-#ifdef _WIN32
-#include "console/windows_stream.h"
-#else
-#include "console/posix_stream.h"
-#endif
+#include "console/standard_streams.h"
 #include "driver/inventory.h"
 
 // Arguments are ignored: the questionnaire has nothing to configure.
 int main() {
-#ifdef _WIN32
-  zpti::HandleSource input = zpti::StandardInputSource();
-  zpti::HandleSink output = zpti::StandardOutputSink();
-#else
-  zpti::DescriptorSource input(0);
-  zpti::DescriptorSink output(1);
-#endif
-  zpti::RunInventory(input, output);
+  zpti::RunInventory(zpti::StandardInput(), zpti::StandardOutput());
   return 0;
 }

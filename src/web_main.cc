@@ -1,3 +1,4 @@
+#include "console/standard_streams.h"
 #include "console/web_stream.h"
 #include "driver/inventory.h"
 
@@ -16,10 +17,9 @@ class PageProgress : public zpti::ProgressObserver {
 // page learns how it ended for the note below the terminal; the exit status
 // is 0, as at a console.
 int main() {
-  zpti::WebSource input;
-  zpti::WebSink output;
   PageProgress progress;
-  const zpti::RunOutcome outcome = zpti::RunInventory(input, output, &progress);
+  const zpti::RunOutcome outcome =
+      zpti::RunInventory(zpti::StandardInput(), zpti::StandardOutput(), &progress);
   zpti::TellPageEnd(static_cast<int>(outcome.end), outcome.error_code);
   return 0;
 }

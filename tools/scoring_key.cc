@@ -45,8 +45,7 @@ std::string Cell(std::string_view text) {
 
 std::string Prompt(const Item& item) {
   std::string prompt;
-  for (const std::string_view line : item.prompt) {
-    if (line.empty()) continue;
+  for (const std::string_view line : item.PromptLines()) {
     if (!prompt.empty()) prompt += ' ';
     prompt += line;
   }
@@ -54,26 +53,9 @@ std::string Prompt(const Item& item) {
 }
 
 // How many items score `dimension`.
-int ItemsOf(Dimension dimension) {
-  int items = 0;
-  for (const Item& item : kItemBank) {
-    const Pole pole = item.options[0].pole;
-    items += (pole == dimension.first || pole == dimension.second) ? 1 : 0;
-  }
-  return items;
-}
-
-// The most points `pole` can gather: the best option for it in every item.
-int ReachOf(Pole pole) {
-  int reach = 0;
-  for (const Item& item : kItemBank) {
-    int best = 0;
-    for (const Option& option : item.options) {
-      if (!option.text.empty() && option.pole == pole) best = std::max(best, int{option.weight});
-    }
-    reach += best;
-  }
-  return reach;
+long ItemsOf(Dimension dimension) {
+  return std::ranges::count_if(
+      kItemBank, [dimension](const Item& item) { return DimensionOf(item) == dimension; });
 }
 
 void WriteItemRows(std::ostream& out, std::size_t first, std::size_t end) {
@@ -87,9 +69,9 @@ void WriteItemRows(std::ostream& out, std::size_t first, std::size_t end) {
       out << "| " << index + 1 << " | | *" << Cell(prompt) << "* | | |\n";
       first_row = false;
     }
-    for (std::size_t number = 0; number < item.options.size(); ++number) {
-      const Option& option = item.options[number];
-      if (option.text.empty()) continue;
+    const auto options = item.Options();
+    for (std::size_t number = 0; number < options.size(); ++number) {
+      const Option& option = options[number];
       out << "| " << (first_row ? std::to_string(index + 1) : "") << " | " << number + 1 << " | "
           << Cell(option.text) << " | " << PoleLetter(option.pole) << " (" << PoleName(option.pole)
           << ") | " << option.weight << " |\n";
@@ -119,16 +101,16 @@ std::string Document() {
     out << "| " << PoleLetter(dimension.first) << "-" << PoleLetter(dimension.second) << " | "
         << ItemsOf(dimension);
     for (const Pole pole : {dimension.first, dimension.second}) {
-      out << " | " << PoleLetter(pole) << " (" << PoleName(pole) << ") | " << ReachOf(pole);
+      out << " | " << PoleLetter(pole) << " (" << PoleName(pole) << ") | " << kLargestTotals[pole];
     }
     out << " |\n";
   }
-  out << "\n## Questions (items 1 to " << kFirstWordPair << ")\n\n";
-  WriteItemRows(out, 0, kFirstWordPair);
-  out << "\n## Word pairs (items " << kFirstWordPair + 1 << " to " << kItemCount << ")\n\n";
+  out << "\n## Questions (items 1 to " << kQuestionCount << ")\n\n";
+  WriteItemRows(out, 0, kQuestionCount);
+  out << "\n## Word pairs (items " << kQuestionCount + 1 << " to " << kItemCount << ")\n\n";
   for (const std::string_view line : kWordPairHeading) out << Cell(line) << "\n";
   out << "\n";
-  WriteItemRows(out, kFirstWordPair, kItemCount);
+  WriteItemRows(out, kQuestionCount, kItemCount);
   return out.str();
 }
 

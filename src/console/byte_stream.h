@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace zpti {
@@ -13,7 +12,8 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
   // Fills the front of `buffer` and returns how many bytes it holds; 0 means
-  // the input has ended (or can no longer be read) and stays ended.
+  // the input has ended (or can no longer be read), and the console asks no
+  // more of it.
   virtual std::size_t Read(std::span<char> buffer) = 0;
 };
 
@@ -23,36 +23,6 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Delivers all of `bytes`, or as much as the destination takes.
   virtual void Write(std::string_view bytes) = 0;
-};
-
-// A source over a fixed byte string, handed out in pieces of at most
-// `piece_size` bytes so that tests can split input at any point.
-class StringSource : public ByteSource {
- public:
-  explicit StringSource(std::string_view bytes, std::size_t piece_size = 4096)
-      : bytes_(bytes), piece_size_(piece_size == 0 ? 1 : piece_size) {}
-  std::size_t Read(std::span<char> buffer) override;
-  // How many times Read was called.
-  std::size_t read_calls() const { return read_calls_; }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_size_;
-  std::size_t read_calls_ = 0;
-};
-
-// A sink that keeps every byte written to it.
-class StringSink : public ByteSink {
- public:
-  void Write(std::string_view bytes) override;
-  // Everything written so far.
-  const std::string& bytes() const { return bytes_; }
-  // How many times Write was called.
-  std::size_t write_calls() const { return write_calls_; }
-
- private:
-  std::string bytes_;
-  std::size_t write_calls_ = 0;
 };
 
 }  // namespace zpti

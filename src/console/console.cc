@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 
 #include "console/number_token.h"
-#include "driver/failure_report.h"
 
 namespace zpti {
 namespace {
@@ -62,22 +60,22 @@ void Console::WriteLineEnd() {
   WriteText("\r\n");
 }
 
+void Console::WriteLines(std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) {
+    WriteText(line);
+    WriteLineEnd();
+  }
+}
+
 void Console::Flush() {
   if (output_length_ == 0) return;
   sink_.Write(std::string_view(storage_.output.data(), output_length_));
   output_length_ = 0;
 }
 
-void Console::ReleaseFailureReserve() {
-  std::free(storage_.failure_reserve);
-  storage_.failure_reserve = nullptr;
-}
-
 ReadPosition Console::Position() const {
-  ReadPosition position = position_;
-  position.column = static_cast<std::uint16_t>(line_position_);
-  position.line_length = static_cast<std::uint16_t>(line_length_);
-  return position;
+  return {reads_, lines_, static_cast<std::uint16_t>(line_position_),
+          static_cast<std::uint16_t>(line_length_)};
 }
 
 void Console::KeepInLine(std::string_view bytes) {
@@ -127,7 +125,7 @@ bool Console::ReadConsoleLine() {
     if (line_feed != nullptr) {
       ++chunk_position_;
       carriage_return_held_ = false;  // It stood right before the line feed.
-      ++position_.line;
+      ++lines_;
       return true;
     }
   }
@@ -135,7 +133,7 @@ bool Console::ReadConsoleLine() {
     // A last line without a line feed still counts as a line.
     if (carriage_return_held_) KeepInLine(std::string_view(&kCarriageReturn, 1));
     carriage_return_held_ = false;
-    ++position_.line;
+    ++lines_;
     return true;
   }
   return false;
@@ -147,41 +145,33 @@ char Console::Fetch() {
     at_end_ = true;
   }
   if (at_end_) return ' ';
-  at_line_end_ = false;
   if (line_used_up_ && !ReadConsoleLine()) {
     // The physical end of input acts as an end-of-input character at the
     // start of a line.
     at_end_ = true;
-    at_line_end_ = true;
-    chars_in_line_ = 0;
     return ' ';
   }
   if (line_position_ == line_length_) {
-    at_line_end_ = true;
     line_used_up_ = true;
-    chars_in_line_ = 0;
     return ' ';
   }
   const char c = line_[line_position_];
   if (c == kEndOfInputChar) {
-    // Characters before it on this line have been delivered already, so the
-    // end waits for the next fetch.
-    if (chars_in_line_ == 0) {
+    // When characters before it on this line have been delivered already,
+    // their line still ends first, and the end waits for the next fetch.
+    if (line_position_ == 0) {
       at_end_ = true;
     } else {
       end_pending_ = true;
     }
-    at_line_end_ = true;
-    chars_in_line_ = 0;
     return ' ';
   }
   ++line_position_;
-  ++chars_in_line_;
   return c;
 }
 
-void Console::EnsureLookAhead() {
-  ++position_.read;
+void Console::BeginRead() {
+  ++reads_;
   if (!look_ahead_full_) {
     look_ahead_ = Fetch();
     look_ahead_full_ = true;
@@ -190,21 +180,21 @@ void Console::EnsureLookAhead() {
 }
 
 char Console::ReadChar() {
-  EnsureLookAhead();
+  BeginRead();
   look_ahead_full_ = false;
   return look_ahead_;
 }
 
 std::int16_t Console::ReadNumber(std::int16_t low, std::int16_t high) {
-  EnsureLookAhead();
+  BeginRead();
   char c = look_ahead_;
   look_ahead_full_ = false;
-  while (!at_end_ && (at_line_end_ || IsSpace(c))) c = Fetch();
+  while (!at_end_ && IsSpace(c)) c = Fetch();
 
   std::array<char, kTokenLimit> token{};
   std::size_t token_length = 0;
   bool token_too_long = false;
-  while (!at_line_end_ && !at_end_ && IsTokenChar(c)) {
+  while (IsTokenChar(c)) {
     if (token_length < token.size()) {
       token[token_length++] = c;
     } else {
@@ -225,7 +215,7 @@ std::int16_t Console::ReadNumber(std::int16_t low, std::int16_t high) {
 void Console::Fail(ErrorKind kind, std::uint16_t code) {
   input_file_.error_kind = kind;
   input_file_.error_code = code;
-  ReportFileFailure(*this, input_file_);
+  throw ConsoleFailure{input_file_};
 }
 
 }  // namespace zpti

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "console/byte_stream.h"
-#include "driver/error_kind.h"
+#include "console/error_kind.h"
 
 namespace zpti {
 
@@ -30,23 +31,27 @@ inline constexpr std::uint16_t kLongTokenCode = 1117;
 struct ConsoleStorage {
   std::array<char, kInputChunkSize> input_chunk;
   std::array<char, kOutputBufferSize> output;
-  // Heap memory (from std::malloc) held back for the failure path, which
-  // frees it just before it unwinds: throwing needs a little heap, and at the
-  // edge of a memory limit this guarantees it is there. May be null.
-  void* failure_reserve = nullptr;
 };
 
-// The name and failure state of one of the two console files.
+// The longest name a console file may have.
+inline constexpr std::size_t kLongestFileName = 21;
+
+// The name and failure state of the console input file.
 struct ConsoleFile {
   std::string_view name = "USER";
   ErrorKind error_kind = ErrorKind::kNone;
   std::uint16_t error_code = 0;
 };
 
-// Where the run stood at a failure, for the position line of the report.
+// Thrown by a read that fails, with the input file's error kind and code set;
+// only the driver catches it, and turns it into the failure report. Reads
+// therefore never return to their caller on a failure.
+struct ConsoleFailure {
+  ConsoleFile file;
+};
+
+// Where input stood at a failed read, for the position line of the report.
 struct ReadPosition {
-  // The phase that was running, counted from 1.
-  std::uint16_t phase = 0;
   // The number of the read (number or character) that failed, counted from 1.
   std::uint16_t read = 0;
   // The number of input lines taken so far.
@@ -76,28 +81,23 @@ class Console {
   void WriteNumber(int value, int width);
   // Writes carriage return and line feed.
   void WriteLineEnd();
+  // Writes each of `lines` followed by a line end; an empty line is a line
+  // end alone.
+  void WriteLines(std::span<const std::string_view> lines);
 
   // Returns the next number token's value, which lies within low..high. Skips
   // blanks, tabs, form feeds and line ends before it and leaves the character
-  // that ended it unread. Does not return on a bad token or at the end of
-  // input: reports the failure and ends the run.
+  // that ended it unread. Throws ConsoleFailure on a bad token or at the end
+  // of input.
   std::int16_t ReadNumber(std::int16_t low, std::int16_t high);
-  // Returns the next input character; a line end reads as a blank. Does not
-  // return at the end of input: reports the failure and ends the run.
+  // Returns the next input character; a line end reads as a blank. Throws
+  // ConsoleFailure at the end of input.
   char ReadChar();
 
   // Writes out everything gathered so far.
   void Flush();
-  // Hands the storage's failure reserve back to the heap.
-  void ReleaseFailureReserve();
-  // Records which phase is running, for the failure report.
-  void BeginPhase(std::uint16_t phase) { position_.phase = phase; }
   // Where input stands now.
   ReadPosition Position() const;
-
-  // The files, for the failure report.
-  const ConsoleFile& input_file() const { return input_file_; }
-  const ConsoleFile& output_file() const { return output_file_; }
 
  private:
   // Advances by one character and returns it: a blank at a line end or at
@@ -111,27 +111,31 @@ class Console {
   void AppendToLine(std::string_view bytes);
   // Copies as much of `bytes` as the line limit leaves room for.
   void KeepInLine(std::string_view bytes);
-  void EnsureLookAhead();
+  // The first step of every read: counts it, fetches the look-ahead if it is
+  // empty, and fails with kOperation if the input has ended.
+  void BeginRead();
+  // Records the failure on the input file and throws ConsoleFailure.
   [[noreturn]] void Fail(ErrorKind kind, std::uint16_t code);
 
   ByteSource& source_;
   ByteSink& sink_;
   ConsoleStorage& storage_;
   ConsoleFile input_file_;
-  ConsoleFile output_file_;
+
+  // A line end and the end of input are both delivered as a blank, which
+  // neither ends a skip nor belongs to a token, so unlike a line input with
+  // its mark in the buffer no flag records that the last fetch met a line
+  // end; and since a line is delivered from its first byte, line_position_
+  // counts the characters of the line fetched so far.
 
   // The character fetched but not consumed yet, when look_ahead_full_.
   char look_ahead_ = ' ';
   bool look_ahead_full_ = false;
-  // Whether the last fetch met a line end.
-  bool at_line_end_ = true;
   // Whether input has ended; permanent once set.
   bool at_end_ = false;
   // Whether an end-of-input character followed other characters of its
   // line, so that the end takes effect at the next fetch.
   bool end_pending_ = false;
-  // Characters of the current line fetched since its start.
-  std::uint16_t chars_in_line_ = 0;
 
   // The current line; its end is the line-end mark, met at line_length_.
   std::array<char, kLineLimit> line_{};
@@ -149,7 +153,9 @@ class Console {
   bool source_ended_ = false;
 
   std::size_t output_length_ = 0;
-  ReadPosition position_;
+  // Reads begun and lines taken, for Position().
+  std::uint16_t reads_ = 0;
+  std::uint16_t lines_ = 0;
 };
 
 // Sets up both console files over `source` and `sink`; reads and writes nothing.

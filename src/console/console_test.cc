@@ -7,10 +7,13 @@
 #include <variant>
 #include <vector>
 
-#include "driver/failure_report.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
+
+using test::StringSink;
+using test::StringSource;
 
 // A console over a byte string, with every failure turned into its code.
 class ConsoleHarness {
@@ -26,15 +29,15 @@ class ConsoleHarness {
                                                    std::int16_t high = 32767) {
     try {
       return console_.ReadNumber(low, high);
-    } catch (const FailureReported& failure) {
-      return failure.code;
+    } catch (const ConsoleFailure& failure) {
+      return failure.file.error_code;
     }
   }
   std::variant<char, std::uint16_t> Char() {
     try {
       return console_.ReadChar();
-    } catch (const FailureReported& failure) {
-      return failure.code;
+    } catch (const ConsoleFailure& failure) {
+      return failure.file.error_code;
     }
   }
   Console& console() { return console_; }
@@ -70,7 +73,6 @@ TEST(ConsoleReadNumberTest, ConvertsOneTokenPerLine) {
       {"0#3", Value(3)},
       {"16#1F", Value(31)},
       {"16#1f", Value(31)},
-      {"36#z", Value(35)},
       {"1#000", Value(0)},
       {"-", Value(0)},
       {"+", Value(0)},
@@ -102,6 +104,18 @@ TEST(ConsoleReadNumberTest, ConvertsOneTokenPerLine) {
       {"0#F", Value(15)},
       {"0#G", Code(kBadNumberCode)},
       {"1#1", Code(kBadNumberCode)},
+      // The letters at the ends of their ranges are digits 10 and 35; the
+      // characters just outside them are no token characters and end it.
+      {"36#Z", Value(35)},
+      {"36#z", Value(35)},
+      {"11#A", Value(10)},
+      {"11#a", Value(10)},
+      {"Z", Code(kBadNumberCode)},
+      {"a", Code(kBadNumberCode)},
+      {"3@", Value(3)},
+      {"3[", Value(3)},
+      {"3`", Value(3)},
+      {"@3", Code(kBadNumberCode)},
       // Characters beyond 'z' end a token like any other non-token character.
       {"3{", Value(3)},
       {"3~", Value(3)},
@@ -251,9 +265,13 @@ TEST(ConsoleReadTest, LinesOf125To127CharactersAndTheirPosition) {
       // counts against the limit.
       {std::string(125, 'a') + "\rx", std::string(125, 'a') + "\r"},
       {std::string(126, 'a') + "\rx", std::string(126, 'a')},
+      // Split after the carriage return (pieces of 61), which is held back
+      // until the next piece shows no line feed follows: kept once, in place.
+      {std::string(60, 'a') + "\r" + std::string(100, 'b'),
+       std::string(60, 'a') + "\r" + std::string(65, 'b')},
   };
   for (const auto& test : kCases) {
-    for (const std::size_t piece : {4096, 1, 125, 126, 127}) {
+    for (const std::size_t piece : {4096, 1, 61, 125, 126, 127}) {
       ConsoleHarness harness(test.line + "\nN", piece);
       std::string read;
       for (std::size_t i = 0; i < test.kept.size(); ++i) {

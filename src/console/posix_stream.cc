@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/standard_streams.h"
+
 namespace zpti {
 namespace {
 
@@ -20,7 +22,7 @@ bool AwaitDescriptor(int descriptor, short events) {
 }  // namespace
 
 std::size_t DescriptorSource::Read(std::span<char> buffer) {
-  while (!ended_) {
+  while (true) {
     const ssize_t count = read(descriptor_, buffer.data(), buffer.size());
     if (count > 0) return static_cast<std::size_t>(count);
     if (count < 0 && errno == EINTR) continue;
@@ -28,9 +30,8 @@ std::size_t DescriptorSource::Read(std::span<char> buffer) {
         AwaitDescriptor(descriptor_, POLLIN)) {
       continue;
     }
-    ended_ = true;
+    return 0;
   }
-  return 0;
 }
 
 void DescriptorSink::Write(std::string_view bytes) {
@@ -47,6 +48,16 @@ void DescriptorSink::Write(std::string_view bytes) {
     }
     return;
   }
+}
+
+ByteSource& StandardInput() {
+  static DescriptorSource input(STDIN_FILENO);
+  return input;
+}
+
+ByteSink& StandardOutput() {
+  static DescriptorSink output(STDOUT_FILENO);
+  return output;
 }
 
 }  // namespace zpti

@@ -14,8 +14,6 @@ class DescriptorSource : public ByteSource {
 
  private:
   int descriptor_;
-  // Whether the descriptor has ended or failed; it is not read again.
-  bool ended_ = false;
 };
 
 // Writes a descriptor with write(2), going on after partial writes and

@@ -1,5 +1,7 @@
 #include "console/web_stream.h"
 
+#include "console/standard_streams.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -44,6 +46,16 @@ void WebSink::Write(std::string_view bytes) {
     zpti_page_write(bytes.data(), size);
     bytes.remove_prefix(static_cast<std::size_t>(size));
   }
+}
+
+ByteSource& StandardInput() {
+  static WebSource input;
+  return input;
+}
+
+ByteSink& StandardOutput() {
+  static WebSink output;
+  return output;
 }
 
 void TellPagePhase(int phase) {

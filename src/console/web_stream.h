@@ -8,7 +8,8 @@ namespace zpti {
 // Reads what the web page hands over: a typed line with its line feed, what
 // was typed before a Ctrl-D, or the end. A read suspends the program until
 // the page has something (the page's JavaScript runs meanwhile); the end,
-// once handed over, stays.
+// once handed over, stays. In the web build, StandardInput() is one of these
+// and StandardOutput() a WebSink.
 class WebSource : public ByteSource {
  public:
   std::size_t Read(std::span<char> buffer) override;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "console/standard_streams.h"
+
 namespace zpti {
 namespace {
 
@@ -29,7 +31,7 @@ HandleSource::HandleSource(void* handle) : handle_(handle), is_console_(IsConsol
 std::size_t HandleSource::Read(std::span<char> buffer) {
   const std::size_t limit = is_console_ ? kLargestConsoleTransfer : MAXDWORD;
   const auto wanted = static_cast<DWORD>(std::min(buffer.size(), limit));
-  while (!ended_ && wanted > 0) {
+  while (wanted > 0) {
     DWORD count = 0;
     SetLastError(ERROR_SUCCESS);
     // ReadConsoleA rather than ReadFile: ReadFile turns a Ctrl-Z at the start
@@ -45,7 +47,7 @@ std::size_t HandleSource::Read(std::span<char> buffer) {
     if (is_console_ && GetLastError() == ERROR_OPERATION_ABORTED) continue;
     // A pipe whose writer has gone fails with ERROR_BROKEN_PIPE, a file at
     // its end reads 0 bytes: both are the end, like every other failure.
-    ended_ = true;
+    return 0;
   }
   return 0;
 }
@@ -62,12 +64,14 @@ void HandleSink::Write(std::string_view bytes) {
   }
 }
 
-HandleSource StandardInputSource() {
-  return HandleSource(GetStdHandle(STD_INPUT_HANDLE));
+ByteSource& StandardInput() {
+  static HandleSource input(GetStdHandle(STD_INPUT_HANDLE));
+  return input;
 }
 
-HandleSink StandardOutputSink() {
-  return HandleSink(GetStdHandle(STD_OUTPUT_HANDLE));
+ByteSink& StandardOutput() {
+  static HandleSink output(GetStdHandle(STD_OUTPUT_HANDLE));
+  return output;
 }
 
 }  // namespace zpti

@@ -20,8 +20,6 @@ class HandleSource : public ByteSource {
  private:
   void* handle_;
   bool is_console_;
-  // Whether the handle has ended or failed; it is not read again.
-  bool ended_ = false;
 };
 
 // Writes a Win32 handle with WriteFile, bytes unchanged (a CR LF stays one
@@ -37,10 +35,6 @@ class HandleSink : public ByteSink {
   void* handle_;
   bool is_console_;
 };
-
-// The process's standard input and output.
-HandleSource StandardInputSource();
-HandleSink StandardOutputSink();
 
 }  // namespace zpti
 

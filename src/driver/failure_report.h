@@ -4,23 +4,35 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/byte_stream.h"
 #include "console/console.h"
 
 namespace zpti {
 
-// Carries a reported failure from the failing read back to RunInventory,
-// which alone catches it; nothing of the interrupted phase runs after it.
+// Carries a reported failure back to RunInventory, which alone catches it;
+// nothing of the interrupted phase runs after it.
 struct FailureReported {
   std::uint16_t code;
 };
 
-// Writes the failure report for `message` and `code` after all earlier output
-// and ends the run by throwing FailureReported. Never returns.
-[[noreturn]] void ReportFailure(Console& console, std::string_view message, std::uint16_t code);
+// Where the run stood at a failure, for the position line of the report.
+struct FailurePosition {
+  // The phase that was running, counted from 1.
+  std::uint16_t phase = 0;
+  // Where the console's input stood.
+  ReadPosition input;
+};
+
+// Writes the failure report for `message` and `code` straight to `output`,
+// and ends the run by throwing FailureReported. Never returns. REQUIRES: all
+// earlier output has been written to `output`.
+[[noreturn]] void ReportFailure(ByteSink& output, std::string_view message, std::uint16_t code,
+                                const FailurePosition& position);
 
 // Reports the failure recorded in `file`: its kind's text, " error in file "
 // and the file's name, with the file's error code. Never returns.
-[[noreturn]] void ReportFileFailure(Console& console, const ConsoleFile& file);
+[[noreturn]] void ReportFileFailure(ByteSink& output, const ConsoleFile& file,
+                                    const FailurePosition& position);
 
 }  // namespace zpti
 

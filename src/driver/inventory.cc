@@ -14,30 +14,47 @@
 namespace zpti {
 namespace {
 
-void BeginPhase(Console& console, Phase phase, ProgressObserver* observer) {
-  console.BeginPhase(static_cast<std::uint16_t>(phase));
-  if (observer != nullptr) observer->PhaseBegun(phase);
-}
+// One phase of the run; only the questionnaire changes the totals, and only
+// it has items to tell of.
+struct PhaseStep {
+  Phase phase;
+  void (*run)(Console& console, PoleTotals& totals, const ItemCallback& item_begun);
+};
 
-void RunPhases(Console& console, PoleTotals& totals, ProgressObserver* observer) {
-  BeginPhase(console, Phase::kIntroduction, observer);
-  ShowIntroduction(console);
-  BeginPhase(console, Phase::kQuestions, observer);
-  if (observer != nullptr) {
-    AskQuestions(console, totals, [observer](int number) { observer->ItemBegun(number); });
-  } else {
-    AskQuestions(console, totals);
+constexpr PhaseStep kPhases[] = {
+    {Phase::kIntroduction,
+     [](Console& console, PoleTotals&, const ItemCallback&) { ShowIntroduction(console); }},
+    {Phase::kQuestions,
+     [](Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
+       AskQuestions(console, totals, item_begun);
+     }},
+    {Phase::kScoreSummary, [](Console& console, PoleTotals& totals,
+                              const ItemCallback&) { ShowScoreSummary(console, totals); }},
+    {Phase::kTypeProfile, [](Console& console, PoleTotals& totals,
+                             const ItemCallback&) { ShowTypeProfile(console, totals); }},
+    {Phase::kImplications, [](Console& console, PoleTotals& totals,
+                              const ItemCallback&) { OfferImplications(console, totals); }},
+};
+
+// Runs the phases in order, telling `observer` of each phase and item; a
+// failed read ends them with the failure report.
+void RunPhases(Console& console, ByteSink& output, PoleTotals& totals, ProgressObserver* observer) {
+  ItemCallback item_begun;
+  if (observer != nullptr) item_begun = [observer](int number) { observer->ItemBegun(number); };
+  Phase phase = kPhases[0].phase;
+  try {
+    for (const PhaseStep& step : kPhases) {
+      phase = step.phase;
+      if (observer != nullptr) observer->PhaseBegun(phase);
+      step.run(console, totals, item_begun);
+    }
+  } catch (const ConsoleFailure& failure) {
+    // The report follows everything written before the failure.
+    console.Flush();
+    ReportFileFailure(output, failure.file,
+                      {static_cast<std::uint16_t>(phase), console.Position()});
   }
-  BeginPhase(console, Phase::kScoreSummary, observer);
-  ShowScoreSummary(console, totals);
-  BeginPhase(console, Phase::kTypeProfile, observer);
-  ShowTypeProfile(console, totals);
-  BeginPhase(console, Phase::kImplications, observer);
-  OfferImplications(console, totals);
 }
-
-// Enough for the exception that carries a failure report back here.
-constexpr std::size_t kFailureReserveSize = std::size_t{16} * 1024;
 
 struct FreeDeleter {
   void operator()(void* memory) const { std::free(memory); }
@@ -50,26 +67,25 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output, ProgressObserver* o
   // All the storage a run needs is taken here, at once, so that a shortage
   // shows before anything else happens rather than part way through. It is
   // taken with malloc because a failed operator new, even the nothrow one,
-  // may itself need heap to report the failure.
+  // may itself need heap to report the failure. The failure report needs no
+  // reserve of its own: the C++ runtime sets aside a pool at start-up from
+  // which it allocates exceptions when the heap is exhausted, and the edge
+  // tests in tests/e2e show a complete report just above the limit.
   const std::unique_ptr<ConsoleStorage, FreeDeleter> storage(
       static_cast<ConsoleStorage*>(std::malloc(sizeof(ConsoleStorage))));
-  void* const reserve = std::malloc(kFailureReserveSize);
-  if (!storage || reserve == nullptr) {
-    std::free(reserve);
+  if (!storage) {
     output.Write("Not Enough Memory");
     outcome.end = RunEnd::kNotEnoughMemory;
     return outcome;
   }
-  storage->failure_reserve = reserve;
   Console console = OpenConsole(input, output, *storage);
   try {
-    RunPhases(console, outcome.totals, observer);
+    RunPhases(console, output, outcome.totals, observer);
   } catch (const FailureReported& failure) {
     outcome.end = RunEnd::kFailed;
     outcome.error_code = failure.code;
   }
   console.Flush();
-  console.ReleaseFailureReserve();
   return outcome;
 }
 

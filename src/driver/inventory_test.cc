@@ -6,7 +6,8 @@
 #include <regex>
 #include <string>
 
-#include "run_helpers.h"
+#include "support/run_helpers.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
@@ -15,21 +16,6 @@ using test::FailureReport;
 using test::OutputLines;
 using test::RunSession;
 using test::SameAnswerScript;
-
-const std::regex kPositionLine(
-    "PC = [0-9A-F]{4}: [0-9A-F]{4}; SS = [0-9A-F]{4}, FP = [0-9A-F]{4}, SP = [0-9A-F]{4}\r\n");
-
-// Checks that `output` ends in the report for `message` and `code`, right
-// after what came before it, and returns the position line.
-std::string ExpectReportAtEnd(const std::string& output, std::string_view message, unsigned code) {
-  const std::string report = FailureReport(message, code);
-  const std::size_t at = output.rfind(report);
-  EXPECT_NE(at, std::string::npos) << "no report for " << code;
-  if (at == std::string::npos) return "";
-  std::string position = output.substr(at + report.size());
-  EXPECT_TRUE(std::regex_match(position, kPositionLine)) << position;
-  return position;
-}
 
 TEST(RunInventoryTest, ScoreTablesOfUniformAnswers) {
   static const struct {
@@ -82,52 +68,45 @@ TEST(RunInventoryTest, AFullRunWritesOnlyPrintableAsciiAndCrLf) {
   EXPECT_TRUE(output.starts_with(std::string(24, ' ') + "Zelvo-Pradun Type Indicator\r\n"));
 }
 
-TEST(RunInventoryTest, FailureReportsEndTheRun) {
+TEST(RunInventoryTest, FailureReportsEndTheRunAtTheReadThatFailed) {
   const std::string answers_then = SameAnswerScript('1');
+  constexpr const char* kBadData = "Data format error in file USER";
+  constexpr const char* kEnded = "Operation error in file USER";
+  // Where more input follows the failing line, the end of input cannot be
+  // what produced the report. Position: phase: read; lines taken, characters
+  // taken from the last line, and its length.
   static const struct {
     std::string input;
     const char* message;
     unsigned code;
-  } kCases[] = {
-      {"x\n", "Data format error in file USER", 1114},
-      {"2a\n", "Data format error in file USER", 1114},
-      {"-32768\n", "Data format error in file USER", 1114},
-      {"12345678901\n", "Data format error in file USER", 1114},
-      {std::string(31, '1') + "\n", "Data format error in file USER", 1117},
-      {"", "Operation error in file USER", 1103},
-      {"\x1a\n", "Operation error in file USER", 1103},
-      {"1\n2\n", "Data format error in file USER", 1114},
-      {"1\n\x1a\n", "Data format error in file USER", 1114},
-      {answers_then, "Operation error in file USER", 1103},
-      {answers_then + "Y\n", "Operation error in file USER", 1103},
-      {answers_then + "y\nn\n", "Operation error in file USER", 1103},
-  };
-  for (const auto& test : kCases) {
-    const auto result = RunSession(test.input);
-    EXPECT_EQ(result.outcome.end, RunEnd::kFailed) << test.input.substr(0, 20);
-    EXPECT_EQ(result.outcome.error_code, test.code) << test.input.substr(0, 20);
-    ExpectReportAtEnd(result.output, test.message, test.code);
-  }
-}
-
-TEST(RunInventoryTest, PositionLineSaysWhereTheRunStopped) {
-  static const struct {
-    std::string input;
     const char* position;
   } kCases[] = {
-      // Phase 2, read 1, no line read.
-      {"", "PC = 0002: 0001; SS = 0000, FP = 0000, SP = 0000\r\n"},
-      // Phase 2, read 3: the third line, of four characters, stopped at the
-      // blank that ended "1x".
-      {"1\n2\n1x 3\n", "PC = 0002: 0003; SS = 0003, FP = 0003, SP = 0004\r\n"},
+      {"x\n1\n", kBadData, 1114, "PC = 0002: 0001; SS = 0001, FP = 0001, SP = 0001"},
+      {"2a\n1\n", kBadData, 1114, "PC = 0002: 0001; SS = 0001, FP = 0002, SP = 0002"},
+      // The widest numbers read are passed over as answers; one beyond fails.
+      {"32767\n32768\n1\n", kBadData, 1114, "PC = 0002: 0002; SS = 0002, FP = 0005, SP = 0005"},
+      {"-32767\n-32768\n1\n", kBadData, 1114, "PC = 0002: 0002; SS = 0002, FP = 0006, SP = 0006"},
+      {"12345678901\n1\n", kBadData, 1114, "PC = 0002: 0001; SS = 0001, FP = 000B, SP = 000B"},
+      {std::string(31, '1') + "\n1\n", kBadData, 1117,
+       "PC = 0002: 0001; SS = 0001, FP = 001F, SP = 001F"},
+      {"", kEnded, 1103, "PC = 0002: 0001; SS = 0000, FP = 0000, SP = 0000"},
+      {"\x1a\n1\n", kEnded, 1103, "PC = 0002: 0001; SS = 0001, FP = 0000, SP = 0001"},
+      {"1\n2\n", kBadData, 1114, "PC = 0002: 0003; SS = 0002, FP = 0000, SP = 0000"},
+      {"1\n\x1a\n1\n", kBadData, 1114, "PC = 0002: 0002; SS = 0002, FP = 0000, SP = 0001"},
+      // The first reply reads the line end left after the last answer.
+      {answers_then, kEnded, 1103, "PC = 0005: 0034; SS = 0032, FP = 0000, SP = 0000"},
+      {answers_then + "Y\n", kEnded, 1103, "PC = 0005: 0036; SS = 0033, FP = 0000, SP = 0000"},
+      {answers_then + "y\nn\n", kEnded, 1103, "PC = 0005: 0038; SS = 0034, FP = 0000, SP = 0000"},
   };
   for (const auto& test : kCases) {
     const auto result = RunSession(test.input);
-    EXPECT_TRUE(result.output.ends_with(test.position)) << result.output.substr(
-        result.output.size() - std::min<std::size_t>(60, result.output.size()));
+    const std::string row = test.input.substr(0, 20);
+    EXPECT_EQ(result.outcome.end, RunEnd::kFailed) << row;
+    EXPECT_EQ(result.outcome.error_code, test.code) << row;
+    EXPECT_TRUE(
+        result.output.ends_with(FailureReport(test.message, test.code) + test.position + "\r\n"))
+        << row << ": " << OutputLines(result.output).back();
   }
-  // The same input always gives the same report.
-  EXPECT_EQ(RunSession("1 2 3 4 y\n").output, RunSession("1 2 3 4 y\n").output);
 }
 
 TEST(RunInventoryTest, NothingOfTheFailedPhaseFollowsTheReport) {
@@ -208,8 +187,8 @@ TEST(RunInventoryTest, ObserverHearsEachPhaseAndItemAsItBegins) {
       {"", "P1 P2 I1"},
   };
   for (const auto& test : kCases) {
-    StringSource source(test.input);
-    StringSink sink;
+    test::StringSource source(test.input);
+    test::StringSink sink;
     RecordingObserver observer;
     RunInventory(source, sink, &observer);
     EXPECT_EQ(observer.events(), test.events) << test.input;

@@ -15,20 +15,17 @@ void ReadAnswer(Console& console, AnswerFlags& flags) {
   std::int16_t answer = 0;
   do {
     answer = console.ReadNumber(kLowestNumber, kHighestNumber);
-  } while (answer < 1 || answer > static_cast<std::int16_t>(flags.size()));
+  } while (answer < 1 || answer > kHighestAnswer);
   flags.fill(0);
   flags[static_cast<std::size_t>(answer - 1)] = 1;
 }
 
 void ScoreItem(const Item& item, const AnswerFlags& flags, ItemScores& scores) {
-  for (const Option& option : item.options) {
-    if (!option.text.empty()) scores[option.pole] = 0;
-  }
-  for (std::size_t number = 0; number < item.options.size(); ++number) {
-    const Option& option = item.options[number];
-    if (option.text.empty()) continue;
+  const auto options = item.Options();
+  for (std::size_t index = 0; index < options.size(); ++index) {
+    const Option& option = options[index];
     scores[option.pole] =
-        static_cast<std::int16_t>(scores[option.pole] + flags[number] * option.weight);
+        static_cast<std::int16_t>(scores[option.pole] + flags[index] * option.weight);
   }
 }
 

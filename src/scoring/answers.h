@@ -12,8 +12,9 @@ namespace zpti {
 // the end of input.
 void ReadAnswer(Console& console, AnswerFlags& flags);
 
-// Sets, for each pole that `item`'s key names, the points its chosen option
-// gives that pole; leaves the other poles as they are.
+// Adds to each pole that `item`'s key names the points its chosen option
+// gives that pole. REQUIRES: `scores` are all zero, as AccumulateScores leaves
+// them, so that each named pole ends up set to exactly those points.
 void ScoreItem(const Item& item, const AnswerFlags& flags, ItemScores& scores);
 
 // Adds `scores` into `totals`, clears `scores` and ends the answer's line.

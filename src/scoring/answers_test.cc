@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "run_helpers.h"
 #include "scoring/item_bank.h"
+#include "support/run_helpers.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
 
-PoleTotals ScoreOne(std::size_t item_number, std::size_t answer) {
+ItemScores ScoreOne(std::size_t item_number, std::size_t answer) {
   AnswerFlags flags{};
   flags[answer - 1] = 1;
   ItemScores scores;
@@ -30,7 +31,7 @@ TEST(ScoreItemTest, TheChosenOptionsWeightGoesToItsPoleAlone) {
       {4, 1, Pole::kF, 1}, {29, 2, Pole::kE, 2}, {48, 2, Pole::kN, 1},
   };
   for (const auto& test : kCases) {
-    PoleTotals expected;
+    ItemScores expected;
     expected[test.pole] = test.points;
     EXPECT_EQ(ScoreOne(test.item, test.answer), expected)
         << "item " << test.item << " answer " << test.answer;
@@ -45,7 +46,7 @@ TEST(ScoreItemTest, SomeAnswersScoreNothing) {
     std::size_t answer;
   } kCases[] = {{15, 1}, {26, 2}, {50, 2}, {31, 1}, {25, 3}, {1, 3}, {27, 3}, {50, 3}};
   for (const auto& test : kCases) {
-    EXPECT_EQ(ScoreOne(test.item, test.answer), PoleTotals())
+    EXPECT_EQ(ScoreOne(test.item, test.answer), ItemScores())
         << "item " << test.item << " answer " << test.answer;
   }
 }
@@ -67,15 +68,15 @@ TEST(ReadAnswerTest, NumbersOutsideOneToThreeArePassedOverSilently) {
     EXPECT_EQ(result.outcome.totals[Pole::kJ], test.j) << test.first_line;
     EXPECT_EQ(result.outcome.totals[Pole::kP], test.p) << test.first_line;
     // Nothing but the empty line after the answer comes between the items.
-    const std::string between = std::string(kItemBank[0].options[1].text) + "\r\n\r\n" +
-                                std::string(kItemBank[1].prompt[0]) + "\r\n";
+    const std::string between = std::string(kItemBank[0].Options()[1].text) + "\r\n\r\n" +
+                                std::string(kItemBank[1].PromptLines()[0]) + "\r\n";
     EXPECT_NE(result.output.find(between), std::string::npos);
   }
 }
 
 TEST(AccumulateScoresTest, AddsClearsAndEndsTheLine) {
-  StringSource source("");
-  StringSink sink;
+  test::StringSource source("");
+  test::StringSink sink;
   auto storage = std::make_unique<ConsoleStorage>();
   Console console = OpenConsole(source, sink, *storage);
   ItemScores scores;

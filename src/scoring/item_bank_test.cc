@@ -4,20 +4,13 @@
 
 #include <map>
 #include <regex>
+#include <span>
 #include <string>
+
+#include "support/text_layout.h"
 
 namespace zpti {
 namespace {
-
-std::size_t OptionCount(const Item& item) {
-  std::size_t count = 0;
-  for (const Option& option : item.options) count += option.text.empty() ? 0 : 1;
-  return count;
-}
-
-std::size_t PromptCount(const Item& item) {
-  return (item.prompt[0].empty() ? 0 : 1) + (item.prompt[1].empty() ? 0 : 1);
-}
 
 TEST(ItemBankTest, ShapeOfEveryItem) {
   std::size_t prompt_lines = 0;
@@ -30,15 +23,13 @@ TEST(ItemBankTest, ShapeOfEveryItem) {
     const std::size_t expected_prompts = !question ? 0 : number == 5 ? 2 : 1;
     const std::size_t expected_options = (number == 7 || number == 25) ? 3 : 2;
     const std::size_t expected_indent = !question ? 0 : (number == 1 || number == 3) ? 3 : 4;
-    EXPECT_EQ(PromptCount(item), expected_prompts) << "item " << number;
-    EXPECT_EQ(OptionCount(item), expected_options) << "item " << number;
-    EXPECT_EQ(item.indent, expected_indent) << "item " << number;
-    // Options are numbered from 1 with no gap.
-    for (std::size_t option = 0; option < expected_options; ++option) {
-      EXPECT_FALSE(item.options[option].text.empty()) << "item " << number;
-    }
-    prompt_lines += PromptCount(item);
-    (question ? question_options : word_pair_options) += OptionCount(item);
+    EXPECT_EQ(item.PromptLines().size(), expected_prompts) << "item " << number;
+    EXPECT_EQ(item.Options().size(), expected_options) << "item " << number;
+    EXPECT_EQ(item.indent(), expected_indent) << "item " << number;
+    for (const std::string_view line : item.PromptLines()) EXPECT_FALSE(line.empty());
+    for (const Option& option : item.Options()) EXPECT_FALSE(option.text.empty());
+    prompt_lines += item.PromptLines().size();
+    (question ? question_options : word_pair_options) += item.Options().size();
   }
   EXPECT_EQ(prompt_lines, 27U);
   EXPECT_EQ(question_options, 54U);
@@ -51,19 +42,23 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
   std::size_t long_prompts = 0;
   for (std::size_t index = 0; index < kItemBank.size(); ++index) {
     const Item& item = kItemBank[index];
-    const std::size_t options = OptionCount(item);
-    for (const std::string_view line : item.prompt) {
-      if (line.empty()) continue;
+    const std::size_t options = item.Options().size();
+    for (const std::string_view line : item.PromptLines()) {
       EXPECT_EQ(std::string_view(".?!,;:").find(line.back()), std::string_view::npos)
           << "item " << index + 1 << " prompt ends in punctuation";
-      EXPECT_TRUE(line.size() <= 79 || line.size() == 101) << "item " << index + 1;
-      long_prompts += line.size() > 79 ? 1 : 0;
+      if (line.size() > test::kRightMargin) {
+        // Left to the console to wrap, so the screen's last column must fall
+        // on a blank between two words, and one wrap must be enough.
+        ++long_prompts;
+        EXPECT_EQ(line[test::kScreenWidth - 1], ' ') << line;
+        EXPECT_LE(line.size(), 2 * test::kScreenWidth) << line;
+      }
     }
     for (std::size_t option = 0; option < options; ++option) {
-      const std::string text(item.options[option].text);
-      const std::size_t width = item.indent + 3 + text.size();
-      EXPECT_LE(width, 79U) << text;
-      if (PromptCount(item) == 0) {
+      const std::string text(item.Options()[option].text);
+      const std::size_t width = item.indent() + 3 + text.size();
+      EXPECT_LE(width, test::kRightMargin) << text;
+      if (item.PromptLines().empty()) {
         EXPECT_TRUE(std::regex_match(text, word)) << text;
       } else if (option + 1 < options) {
         EXPECT_TRUE(text.ends_with(", or")) << text;
@@ -76,34 +71,47 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
   EXPECT_EQ(long_prompts, 1U);
 }
 
+TEST(ItemBankTest, TextsFollowTheCharacterAndSpacingRules) {
+  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
+    const Item& item = kItemBank[index];
+    const std::string where = "item " + std::to_string(index + 1);
+    for (const std::string_view line : item.PromptLines()) {
+      test::ExpectCharacterRules(line, where);
+      test::ExpectSingleSpaced(line, where);
+    }
+    for (const Option& option : item.Options()) {
+      test::ExpectCharacterRules(option.text, where);
+      test::ExpectSingleSpaced(option.text, where);
+    }
+  }
+  // Item 5's prompt is the one broken over two lines, at the margin.
+  test::ExpectFilledLines(kItemBank[4].PromptLines(), 0, "item 5 prompt");
+  for (const std::string_view line : kWordPairHeading) {
+    test::ExpectFilledLines(std::span(&line, 1), 0, "word-pair heading");
+  }
+}
+
 TEST(ItemBankTest, KeyScoresOneDimensionPerItemWithTheStatedReach) {
-  // Items per dimension, and the most that each pole can gather.
   std::map<std::string, int> items_per_dimension;
-  std::map<char, int> reach;
   for (const Item& item : kItemBank) {
-    const Option& first = item.options[0];
-    const Dimension* dimension = nullptr;
-    for (const Dimension& candidate : kDimensions) {
-      if (first.pole == candidate.first || first.pole == candidate.second) dimension = &candidate;
-    }
-    ASSERT_NE(dimension, nullptr);
-    std::map<char, int> best;
-    for (const Option& option : item.options) {
-      if (option.text.empty()) continue;
-      EXPECT_TRUE(option.pole == dimension->first || option.pole == dimension->second)
-          << option.text;
+    const Dimension dimension = DimensionOf(item);
+    for (const Option& option : item.Options()) {
+      EXPECT_EQ(DimensionOf(option.pole), dimension) << option.text;
       EXPECT_TRUE(option.weight >= 0 && option.weight <= 2) << option.text;
-      best[PoleLetter(option.pole)] = std::max(best[PoleLetter(option.pole)], int{option.weight});
     }
-    for (const auto& [letter, points] : best) reach[letter] += points;
-    ++items_per_dimension[{PoleLetter(dimension->first), PoleLetter(dimension->second)}];
+    ++items_per_dimension[{PoleLetter(dimension.first), PoleLetter(dimension.second)}];
   }
   EXPECT_EQ(items_per_dimension,
             (std::map<std::string, int>{{"EI", 11}, {"SN", 14}, {"TF", 14}, {"JP", 11}}));
-  EXPECT_EQ(
-      reach,
-      (std::map<char, int>{
-          {'E', 18}, {'I', 15}, {'S', 22}, {'N', 15}, {'T', 24}, {'F', 14}, {'J', 17}, {'P', 17}}));
+  // The most each pole can gather over the whole bank.
+  static const struct {
+    Pole pole;
+    std::int16_t most;
+  } kReach[] = {{Pole::kE, 18}, {Pole::kI, 15}, {Pole::kS, 22}, {Pole::kN, 15},
+                {Pole::kT, 24}, {Pole::kF, 14}, {Pole::kJ, 17}, {Pole::kP, 17}};
+  for (const auto& reach : kReach) {
+    EXPECT_EQ(kLargestTotals[reach.pole], reach.most) << PoleLetter(reach.pole);
+  }
 }
 
 }  // namespace

@@ -6,43 +6,39 @@
 namespace zpti {
 namespace {
 
-void WriteLine(Console& console, std::string_view text) {
-  console.WriteText(text);
-  console.WriteLineEnd();
-}
-
 void WriteItem(Console& console, const Item& item) {
-  for (const std::string_view line : item.prompt) {
-    if (!line.empty()) WriteLine(console, line);
-  }
+  console.WriteLines(item.PromptLines());
   static constexpr std::string_view kIndent = "    ";
   static constexpr std::string_view kNumbers[] = {"1. ", "2. ", "3. "};
-  for (std::size_t number = 0; number < item.options.size(); ++number) {
-    const Option& option = item.options[number];
-    if (option.text.empty()) continue;
-    console.WriteText(kIndent.substr(0, item.indent));
-    console.WriteText(kNumbers[number]);
-    WriteLine(console, option.text);
+  const auto options = item.Options();
+  for (std::size_t index = 0; index < options.size(); ++index) {
+    console.WriteText(kIndent.substr(0, item.indent()));
+    console.WriteText(kNumbers[index]);
+    console.WriteText(options[index].text);
+    console.WriteLineEnd();
   }
 }
 
 }  // namespace
 
-void AskQuestions(Console& console, PoleTotals& totals, const ItemBegun& item_begun) {
+void AskQuestions(Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
   AnswerFlags flags{};
   ItemScores scores;
-  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
-    if (index == kFirstWordPair) {
-      for (const std::string_view line : kWordPairHeading) WriteLine(console, line);
-      console.WriteLineEnd();
+  int number = 0;
+  const auto ask = [&](std::span<const Item> items) {
+    for (const Item& item : items) {
+      ++number;
+      if (item_begun) item_begun(number);
+      WriteItem(console, item);
+      ReadAnswer(console, flags);
+      ScoreItem(item, flags, scores);
+      AccumulateScores(console, scores, totals);
     }
-    if (item_begun) item_begun(static_cast<int>(index) + 1);
-    const Item& item = kItemBank[index];
-    WriteItem(console, item);
-    ReadAnswer(console, flags);
-    ScoreItem(item, flags, scores);
-    AccumulateScores(console, scores, totals);
-  }
+  };
+  ask(Questions());
+  console.WriteLines(kWordPairHeading);
+  console.WriteLineEnd();
+  ask(WordPairs());
 }
 
 }  // namespace zpti

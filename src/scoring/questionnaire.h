@@ -9,12 +9,12 @@
 namespace zpti {
 
 // Called with the number of each item, 1 to 50, just before it is written.
-using ItemBegun = std::function<void(int number)>;
+using ItemCallback = std::function<void(int number)>;
 
 // Asks the fifty items in order, reads and scores one answer for each into
 // `totals`, with the word-pair heading before the first word pair. Tells
 // `item_begun`, if given, which item comes next.
-void AskQuestions(Console& console, PoleTotals& totals, const ItemBegun& item_begun = {});
+void AskQuestions(Console& console, PoleTotals& totals, const ItemCallback& item_begun = {});
 
 }  // namespace zpti
 

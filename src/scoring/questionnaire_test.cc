@@ -5,60 +5,79 @@
 #include <string>
 #include <vector>
 
-#include "run_helpers.h"
 #include "scoring/item_bank.h"
+#include "support/run_helpers.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
 
-// The screen of the questionnaire as the item table describes it: each
-// item's lines, then the empty line after its answer (the answer itself is
-// not echoed when input comes from a script), with the heading and its
-// empty line before the first word pair.
-std::string ExpectedQuestionnaire() {
-  std::string screen;
-  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
-    const Item& item = kItemBank[index];
-    if (index == kFirstWordPair) {
-      screen +=
-          std::string(kWordPairHeading[0]) + "\r\n" + std::string(kWordPairHeading[1]) + "\r\n\r\n";
-    }
-    for (const std::string_view line : item.prompt) {
-      if (!line.empty()) screen += std::string(line) + "\r\n";
-    }
-    for (std::size_t number = 0; number < 3; ++number) {
-      if (item.options[number].text.empty()) continue;
-      screen += std::string(item.indent, ' ') + std::to_string(number + 1) + ". " +
-                std::string(item.options[number].text) + "\r\n";
-    }
-    screen += "\r\n";
+// `layout` with {P1} and {P2} replaced by the item's prompt lines and {1},
+// {2} and {3} by its option texts.
+std::string Fill(std::string layout, const Item& item) {
+  static constexpr std::string_view kPromptMarks[] = {"{P1}", "{P2}"};
+  static constexpr std::string_view kOptionMarks[] = {"{1}", "{2}", "{3}"};
+  const auto replace = [&layout](std::string_view mark, std::string_view text) {
+    const std::size_t at = layout.find(mark);
+    if (at != std::string::npos) layout.replace(at, mark.size(), text);
+  };
+  for (std::size_t line = 0; line < item.PromptLines().size(); ++line) {
+    replace(kPromptMarks[line], item.PromptLines()[line]);
   }
-  return screen;
+  for (std::size_t option = 0; option < item.Options().size(); ++option) {
+    replace(kOptionMarks[option], item.Options()[option].text);
+  }
+  return layout;
 }
 
-TEST(AskQuestionsTest, WritesEveryItemWithOneEmptyLineAfterItsAnswer) {
+TEST(AskQuestionsTest, ItemsShowTheirLinesAndOneEmptyLineAfterTheAnswer) {
+  // With input from a script nothing is echoed, so each item's lines are
+  // followed directly by the empty line after its answer.
+  static const struct {
+    std::size_t number;
+    const char* layout;
+  } kCases[] = {
+      {1, "{P1}\r\n   1. {1}\r\n   2. {2}\r\n\r\n"},
+      {2, "{P1}\r\n    1. {1}\r\n    2. {2}\r\n\r\n"},
+      {3, "{P1}\r\n   1. {1}\r\n   2. {2}\r\n\r\n"},
+      {5, "{P1}\r\n{P2}\r\n    1. {1}\r\n    2. {2}\r\n\r\n"},
+      {7, "{P1}\r\n    1. {1}\r\n    2. {2}\r\n    3. {3}\r\n\r\n"},
+      {25, "{P1}\r\n    1. {1}\r\n    2. {2}\r\n    3. {3}\r\n\r\n"},
+      {28, "1. {1}\r\n2. {2}\r\n\r\n"},
+      {50, "1. {1}\r\n2. {2}\r\n\r\n"},
+  };
   const auto result = test::RunSession(test::SameAnswerScript('1') + "N\n");
-  const std::string expected = ExpectedQuestionnaire();
-  // The questionnaire follows the introduction's last empty line directly and
-  // is followed by the empty line that opens the score table.
-  const std::size_t start = result.output.find(std::string(kItemBank[0].prompt[0]));
-  ASSERT_NE(start, std::string::npos);
-  EXPECT_EQ(result.output.substr(start, expected.size()), expected);
-  EXPECT_EQ(result.output.substr(start + expected.size(), 14), "\r\nExtraversion");
-  EXPECT_TRUE(result.output.substr(0, start).ends_with(".  \r\n\r\n"));
+  for (const auto& test : kCases) {
+    const std::string expected = Fill(test.layout, kItemBank[test.number - 1]);
+    EXPECT_NE(result.output.find(expected), std::string::npos) << "item " << test.number;
+  }
+}
+
+TEST(AskQuestionsTest, TheHeadingStandsBetweenTheQuestionsAndTheWordPairs) {
+  const auto result = test::RunSession(test::SameAnswerScript('1') + "N\n");
+  const std::string boundary =
+      Fill("    2. {2}\r\n\r\n", kItemBank[25]) + std::string(kWordPairHeading[0]) + "\r\n" +
+      std::string(kWordPairHeading[1]) + "\r\n\r\n" + Fill("1. {1}\r\n", kItemBank[26]);
+  EXPECT_NE(result.output.find(boundary), std::string::npos);
+  // The first item follows the introduction's closing empty line, and the
+  // last is followed by the empty line that opens the score table.
+  EXPECT_NE(result.output.find(Fill(".  \r\n\r\n{P1}\r\n", kItemBank[0])), std::string::npos);
+  EXPECT_NE(result.output.find(Fill("2. {2}\r\n\r\n\r\nExtraversion", kItemBank[49])),
+            std::string::npos);
 }
 
 TEST(AskQuestionsTest, AnswersOnOneLineStillShowEveryItem) {
   std::string line;
   for (int item = 0; item < 50; ++item) line += "2 ";
-  const auto result = test::RunSession(line + "\nN\n");
-  EXPECT_NE(result.output.find(ExpectedQuestionnaire()), std::string::npos);
+  const auto by_line = test::RunSession(test::SameAnswerScript('2') + "N\n");
+  const auto on_one_line = test::RunSession(line + "\nN\n");
+  EXPECT_EQ(on_one_line.output, by_line.output);
 }
 
 TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsText) {
   const std::string script = test::SameAnswerScript('1');
-  StringSource source(script);
-  StringSink sink;
+  test::StringSource source(script);
+  test::StringSink sink;
   ConsoleStorage storage;
   Console console = OpenConsole(source, sink, storage);
   PoleTotals totals;
@@ -69,12 +88,16 @@ TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsText) {
     console.Flush();
     written_before.push_back(sink.bytes().size());
   });
+  console.Flush();
   ASSERT_EQ(numbers.size(), kItemBank.size());
   for (std::size_t index = 0; index < numbers.size(); ++index) {
     EXPECT_EQ(numbers[index], static_cast<int>(index) + 1);
     // Item n's first line is not out yet when n is told.
-    const std::string prompt(kItemBank[index].prompt[0]);
-    EXPECT_EQ(sink.bytes().find(prompt, written_before[index]), written_before[index]) << index;
+    const Item& item = kItemBank[index];
+    const std::string first = item.PromptLines().empty() ? std::string(item.indent(), ' ') + "1. " +
+                                                               std::string(item.Options()[0].text)
+                                                         : std::string(item.PromptLines()[0]);
+    EXPECT_EQ(sink.bytes().find(first, written_before[index]), written_before[index]) << index;
   }
 }
 

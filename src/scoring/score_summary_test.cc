@@ -5,8 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "support/string_stream.h"
+
 namespace zpti {
 namespace {
+
+using test::StringSink;
+using test::StringSource;
 
 PoleTotals Totals(std::array<std::int16_t, 8> points) {
   PoleTotals totals;
@@ -57,14 +62,14 @@ TEST(ComputeTypeIndexTest, StrictComparisonsWithTiesToTheFirstPole) {
   }
 }
 
-TEST(TypeCodeOfTest, EveryIndexSpellsItsBits) {
+TEST(TypeCodeOfTest, EveryIndexHasItsLetters) {
+  static constexpr const char* kCodes[kTypeCount] = {
+      "E S T J", "E S T P", "E S F J", "E S F P", "E N T J", "E N T P", "E N F J", "E N F P",
+      "I S T J", "I S T P", "I S F J", "I S F P", "I N T J", "I N T P", "I N F J", "I N F P",
+  };
   for (TypeIndex index = 0; index < kTypeCount; ++index) {
-    const TypeCode code = TypeCodeOf(index);
-    for (std::size_t position = 0; position < 4; ++position) {
-      const bool second = (index & (8U >> position)) != 0;
-      EXPECT_EQ(code.poles[position],
-                second ? kDimensions[position].second : kDimensions[position].first);
-    }
+    const auto display = TypeCodeOf(index).DisplayForm();
+    EXPECT_EQ(std::string(display.begin(), display.end()), kCodes[index]) << int{index};
   }
 }
 

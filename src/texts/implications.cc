@@ -1,8 +1,6 @@
 #include "texts/implications.h"
 
 #include "texts/preference_descriptions.h"
-#include "texts/text_lines.h"
-
 namespace zpti {
 namespace {
 
@@ -19,20 +17,20 @@ char ReadYesNo(Console& console) {
 
 char AskNextOne(Console& console) {
   static constexpr std::string_view kPrompt[] = {"", "Do want to see the next one?", kReplyHint};
-  WriteLines(console, kPrompt);
+  console.WriteLines(kPrompt);
   return ReadYesNo(console);
 }
 
 void OfferImplications(Console& console, const PoleTotals& totals) {
   static constexpr std::string_view kOffer[] = {
       "", "Do you want to see the individual vocational implications of your type?", kReplyHint};
-  WriteLines(console, kOffer);
+  console.WriteLines(kOffer);
   if (ReadYesNo(console) == 'N') return;
   // The fourth description is followed by the prompt like the others; its
   // answer ends the dialogue either way.
   for (const Dimension dimension : kDimensions) {
     console.WriteLineEnd();
-    WriteLines(console, DescriptionOf(WinningPole(totals, dimension)));
+    console.WriteLines(DescriptionOf(WinningPole(totals, dimension)));
     if (AskNextOne(console) == 'N') return;
   }
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
-#include "run_helpers.h"
 #include "scoring/item_bank.h"
+#include "support/run_helpers.h"
 #include "texts/preference_descriptions.h"
 #include "texts/type_profiles.h"
 
@@ -80,25 +82,18 @@ TEST(OfferImplicationsTest, TiesGoToTheFirstPole) {
   EXPECT_TRUE(result.output.ends_with(expected));
 }
 
-// Answer lines that reach type `index`: on every item, the option that gives
-// the most points to the pole that is to win its dimension.
-std::string ScriptFor(TypeIndex index) {
-  const TypeCode code = TypeCodeOf(index);
+// Answer lines that make `winners` win their dimensions: on every item, the
+// option that gives the most points to the pole that is to win.
+std::string ScriptFor(const std::array<Pole, 4>& winners) {
   std::string script;
   for (const Item& item : kItemBank) {
-    Pole target = item.options[0].pole;
-    for (const Pole winner : code.poles) {
-      for (const Dimension& dimension : kDimensions) {
-        const bool same =
-            item.options[0].pole == dimension.first || item.options[0].pole == dimension.second;
-        if (same && (winner == dimension.first || winner == dimension.second)) target = winner;
-      }
-    }
+    const Pole target = winners[static_cast<std::size_t>(
+        std::ranges::find(kDimensions, DimensionOf(item)) - kDimensions.begin())];
+    const auto options = item.Options();
     std::size_t best = 0;
-    for (std::size_t option = 0; option < item.options.size(); ++option) {
-      const Option& candidate = item.options[option];
-      if (!candidate.text.empty() && candidate.pole == target &&
-          (item.options[best].pole != target || candidate.weight > item.options[best].weight)) {
+    for (std::size_t option = 0; option < options.size(); ++option) {
+      if (options[option].pole == target &&
+          (options[best].pole != target || options[option].weight > options[best].weight)) {
         best = option;
       }
     }
@@ -108,15 +103,26 @@ std::string ScriptFor(TypeIndex index) {
 }
 
 TEST(ShowTypeProfileTest, EachTypeFollowsTheScoreTable) {
+  using enum Pole;
+  // The sixteen types in index order, with their headers.
+  static const struct {
+    std::array<Pole, 4> winners;
+    const char* header;
+  } kTypes[] = {
+      {{kE, kS, kT, kJ}, "E S T J"}, {{kE, kS, kT, kP}, "E S T P"}, {{kE, kS, kF, kJ}, "E S F J"},
+      {{kE, kS, kF, kP}, "E S F P"}, {{kE, kN, kT, kJ}, "E N T J"}, {{kE, kN, kT, kP}, "E N T P"},
+      {{kE, kN, kF, kJ}, "E N F J"}, {{kE, kN, kF, kP}, "E N F P"}, {{kI, kS, kT, kJ}, "I S T J"},
+      {{kI, kS, kT, kP}, "I S T P"}, {{kI, kS, kF, kJ}, "I S F J"}, {{kI, kS, kF, kP}, "I S F P"},
+      {{kI, kN, kT, kJ}, "I N T J"}, {{kI, kN, kT, kP}, "I N T P"}, {{kI, kN, kF, kJ}, "I N F J"},
+      {{kI, kN, kF, kP}, "I N F P"},
+  };
   for (TypeIndex index = 0; index < kTypeCount; ++index) {
-    const auto result = RunSession(ScriptFor(index) + "N\n");
+    const auto result = RunSession(ScriptFor(kTypes[index].winners) + "N\n");
     ASSERT_EQ(result.outcome.end, RunEnd::kCompleted);
-    const auto header = TypeCodeOf(index).DisplayForm();
-    std::string expected =
-        "  Perceptive\r\n\r\n" + std::string(header.begin(), header.end()) + "\r\n\r\n";
+    std::string expected = std::string("  Perceptive\r\n\r\n") + kTypes[index].header + "\r\n\r\n";
     for (const std::string_view line : kTypeProfiles[index]) expected += std::string(line) + "\r\n";
     expected += kOffer;
-    EXPECT_NE(result.output.find(expected), std::string::npos) << "type " << int{index};
+    EXPECT_NE(result.output.find(expected), std::string::npos) << kTypes[index].header;
   }
 }
 

@@ -1,31 +1,29 @@
 #include "texts/introduction.h"
 
-#include "texts/text_lines.h"
-
 namespace zpti {
 
 constexpr std::array<std::string_view, 17> kIntroduction = {
     "                        Zelvo-Pradun Type Indicator",
     "",
     "",
-    "     There are no \"right\" or \"wrong\" answers to the questions in this",
-    "questionnaire. Your answers simply show preferences, and every kind of",
-    "preference has its own worth. Knowing your own preferences helps you to see",
-    "your strengths more clearly and to look for work that suits you. Knowing how",
-    "other people like to act and decide can help you to understand them and to",
-    "get on with them more smoothly, whether you meet them at work, at home or",
-    "in your social life.",
+    "     This questionnaire has no \"right\" or \"wrong\" answers. It asks which of two",
+    "natural ways of doing things you prefer, and each way has its own value.",
+    "Knowing your preferences can help you see your strengths more clearly and",
+    "choose work that suits the way you like to think and act. Knowing that other",
+    "people prefer other ways helps as well: their choices make more sense to you,",
+    "and getting on with them is easier, whether you share a task, a meal or a",
+    "conversation.",
     "",
-    "     To choose an answer, type 1, 2 or 3 and then press the Return key.",
-    "Do not think for a long time about any one question; your first reaction is",
-    "usually the best one. If you are undecided about a question, leave it and",
-    "come back to it later. Please answer every item, since this is a shortened",
-    "form.  ",
+    "     To answer, type the number of your choice, 1, 2 or 3, and then press the",
+    "Return key. Do not think for long about any one question: your first reaction",
+    "is usually the most telling. If you are undecided, leave the question and come",
+    "back to it later. Please answer every item, since this is a short form of the",
+    "questionnaire.  ",
     "",
 };
 
 void ShowIntroduction(Console& console) {
-  WriteLines(console, kIntroduction);
+  console.WriteLines(kIntroduction);
 }
 
 }  // namespace zpti

@@ -1,8 +1,8 @@
-#include "console/byte_stream.h"
+#include "support/string_stream.h"
 
 #include <algorithm>
 
-namespace zpti {
+namespace zpti::test {
 
 std::size_t StringSource::Read(std::span<char> buffer) {
   ++read_calls_;
@@ -17,4 +17,4 @@ void StringSink::Write(std::string_view bytes) {
   bytes_.append(bytes);
 }
 
-}  // namespace zpti
+}  // namespace zpti::test

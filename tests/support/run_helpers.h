@@ -1,5 +1,5 @@
-#ifndef ZPTI_TESTS_RUN_HELPERS_H_
-#define ZPTI_TESTS_RUN_HELPERS_H_
+#ifndef ZPTI_TESTS_SUPPORT_RUN_HELPERS_H_
+#define ZPTI_TESTS_SUPPORT_RUN_HELPERS_H_
 
 #include <cstddef>
 #include <string>
@@ -32,4 +32,4 @@ std::string FailureReport(std::string_view message, unsigned code);
 
 }  // namespace zpti::test
 
-#endif  // ZPTI_TESTS_RUN_HELPERS_H_
+#endif  // ZPTI_TESTS_SUPPORT_RUN_HELPERS_H_

@@ -1,8 +1,8 @@
-#include "run_helpers.h"
+#include "support/run_helpers.h"
 
 #include <cstdio>
 
-#include "console/byte_stream.h"
+#include "support/string_stream.h"
 
 namespace zpti::test {
 

@@ -1,5 +1,5 @@
-#ifndef ZPTI_DRIVER_ERROR_KIND_H_
-#define ZPTI_DRIVER_ERROR_KIND_H_
+#ifndef ZPTI_CONSOLE_ERROR_KIND_H_
+#define ZPTI_CONSOLE_ERROR_KIND_H_
 
 #include <cstdint>
 #include <string_view>
@@ -26,9 +26,12 @@ enum class ErrorKind : std::uint8_t {
   kLineTooLong,
 };
 
+// The longest text of an error kind.
+inline constexpr std::size_t kLongestErrorKindText = 15;
+
 // The fixed text of `kind`, such as "Data format"; empty for kNone.
 std::string_view ErrorKindText(ErrorKind kind);
 
 }  // namespace zpti
 
-#endif  // ZPTI_DRIVER_ERROR_KIND_H_
+#endif  // ZPTI_CONSOLE_ERROR_KIND_H_
