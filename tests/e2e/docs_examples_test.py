@@ -116,6 +116,8 @@ SKIPPED = {
         "installs packages as root and cross-builds, as .ci/windows.sh does",
     "export WINEPREFIX=$(mktemp -d) WINEDEBUG=-all":
         "needs Wine and the Windows build; .ci/windows.sh runs it",
+    "cmake --workflow --preset web": "needs Emscripten and npm, then serves the page until stopped; "
+        ".ci/web.sh builds and tests it",
 }
 
 
