@@ -8,7 +8,12 @@ include(GNUInstallDirs)
 
 install(TARGETS zpti RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES docs/zpti.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md docs/scoring-key.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Installed, the README stands beside the scoring key, not above docs/.
+file(READ README.md ZPTI_README)
+string(REPLACE "](docs/scoring-key.md)" "](scoring-key.md)" ZPTI_README "${ZPTI_README}")
+file(WRITE ${PROJECT_BINARY_DIR}/README.md "${ZPTI_README}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS README.md)
+install(FILES ${PROJECT_BINARY_DIR}/README.md docs/scoring-key.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME zpti)
 set(CPACK_PACKAGE_VENDOR "zpti developers")

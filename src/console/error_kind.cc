@@ -29,10 +29,11 @@ constexpr std::array<std::string_view, 16> kTexts = {
 };
 static_assert(kTexts.size() == static_cast<std::size_t>(ErrorKind::kLineTooLong) + 1,
               "one text per kind, so any ErrorKind indexes the table");
-static_assert(std::ranges::all_of(kTexts,
-                                  [](std::string_view text) {
-                                    return text.size() <= kLongestErrorKindText;
-                                  }),
+// The iterator form: Emscripten's libc++ has no std::ranges::all_of.
+static_assert(std::all_of(kTexts.begin(), kTexts.end(),
+                          [](std::string_view text) {
+                            return text.size() <= kLongestErrorKindText;
+                          }),
               "failure messages are composed in a buffer sized for these texts");
 
 }  // namespace

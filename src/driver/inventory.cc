@@ -14,31 +14,39 @@
 namespace zpti {
 namespace {
 
-// One phase of the run; only the questionnaire changes the totals.
+// One phase of the run; only the questionnaire changes the totals, and only
+// it has items to tell of.
 struct PhaseStep {
   Phase phase;
-  void (*run)(Console& console, PoleTotals& totals);
+  void (*run)(Console& console, PoleTotals& totals, const ItemCallback& item_begun);
 };
 
 constexpr PhaseStep kPhases[] = {
-    {Phase::kIntroduction, [](Console& console, PoleTotals&) { ShowIntroduction(console); }},
+    {Phase::kIntroduction,
+     [](Console& console, PoleTotals&, const ItemCallback&) { ShowIntroduction(console); }},
     {Phase::kQuestions,
-     [](Console& console, PoleTotals& totals) { AskQuestions(console, totals); }},
-    {Phase::kScoreSummary,
-     [](Console& console, PoleTotals& totals) { ShowScoreSummary(console, totals); }},
-    {Phase::kTypeProfile,
-     [](Console& console, PoleTotals& totals) { ShowTypeProfile(console, totals); }},
-    {Phase::kImplications,
-     [](Console& console, PoleTotals& totals) { OfferImplications(console, totals); }},
+     [](Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
+       AskQuestions(console, totals, item_begun);
+     }},
+    {Phase::kScoreSummary, [](Console& console, PoleTotals& totals,
+                              const ItemCallback&) { ShowScoreSummary(console, totals); }},
+    {Phase::kTypeProfile, [](Console& console, PoleTotals& totals,
+                             const ItemCallback&) { ShowTypeProfile(console, totals); }},
+    {Phase::kImplications, [](Console& console, PoleTotals& totals,
+                              const ItemCallback&) { OfferImplications(console, totals); }},
 };
 
-// Runs the phases in order; a failed read ends them with the failure report.
-void RunPhases(Console& console, ByteSink& output, PoleTotals& totals) {
+// Runs the phases in order, telling `observer` of each phase and item; a
+// failed read ends them with the failure report.
+void RunPhases(Console& console, ByteSink& output, PoleTotals& totals, ProgressObserver* observer) {
+  ItemCallback item_begun;
+  if (observer != nullptr) item_begun = [observer](int number) { observer->ItemBegun(number); };
   Phase phase = kPhases[0].phase;
   try {
     for (const PhaseStep& step : kPhases) {
       phase = step.phase;
-      step.run(console, totals);
+      if (observer != nullptr) observer->PhaseBegun(phase);
+      step.run(console, totals, item_begun);
     }
   } catch (const ConsoleFailure& failure) {
     // The report follows everything written before the failure.
@@ -54,7 +62,7 @@ struct FreeDeleter {
 
 }  // namespace
 
-RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
+RunOutcome RunInventory(ByteSource& input, ByteSink& output, ProgressObserver* observer) {
   RunOutcome outcome;
   // All the storage a run needs is taken here, at once, so that a shortage
   // shows before anything else happens rather than part way through. It is
@@ -72,7 +80,7 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output) {
   }
   Console console = OpenConsole(input, output, *storage);
   try {
-    RunPhases(console, output, outcome.totals);
+    RunPhases(console, output, outcome.totals, observer);
   } catch (const FailureReported& failure) {
     outcome.end = RunEnd::kFailed;
     outcome.error_code = failure.code;

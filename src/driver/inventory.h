@@ -36,11 +36,23 @@ enum class Phase : std::uint16_t {
   kImplications,
 };
 
+// Told where a run stands, for a display beside the screen such as the web
+// page's progress line. The screen itself never depends on it.
+class ProgressObserver {
+ public:
+  virtual ~ProgressObserver() = default;
+  // `phase` begins.
+  virtual void PhaseBegun(Phase phase) = 0;
+  // Item `number` (1 to 50) is about to be written.
+  virtual void ItemBegun(int number) = 0;
+};
+
 // Runs the whole questionnaire over `input` and `output`: checks its storage,
 // opens the console and runs the five phases once each, in order. Every byte
 // written has reached `output` when it returns, and `input` has been handed
-// back what it delivered after the last line taken.
-RunOutcome RunInventory(ByteSource& input, ByteSink& output);
+// back what it delivered after the last line taken. `observer`, if given,
+// hears of every phase and item as it begins.
+RunOutcome RunInventory(ByteSource& input, ByteSink& output, ProgressObserver* observer = nullptr);
 
 }  // namespace zpti
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/run_helpers.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
@@ -150,6 +151,50 @@ TEST(RunInventoryTest, AnswersSharingALineAreTakenWithoutWaiting) {
   // Item 1's, 2's and 3's texts are all out by the time the second read comes.
   const auto result = RunSession("1 2 2\n", 6);
   EXPECT_EQ(result.read_calls, 2U);
+}
+
+// Notes every event as a word: "P2" for a phase, "I7" for an item.
+class RecordingObserver : public ProgressObserver {
+ public:
+  void PhaseBegun(Phase phase) override { Note('P', static_cast<int>(phase)); }
+  void ItemBegun(int number) override { Note('I', number); }
+  const std::string& events() const { return events_; }
+
+ private:
+  void Note(char kind, int value) {
+    if (!events_.empty()) events_ += ' ';
+    events_ += kind + std::to_string(value);
+  }
+  std::string events_;
+};
+
+std::string ItemEvents(int first, int last) {
+  std::string events;
+  for (int number = first; number <= last; ++number) {
+    events += (number == first ? "I" : " I") + std::to_string(number);
+  }
+  return events;
+}
+
+TEST(RunInventoryTest, ObserverHearsEachPhaseAndItemAsItBegins) {
+  static const struct {
+    std::string input;
+    std::string events;
+  } kCases[] = {
+      {SameAnswerScript('2') + "N\n", "P1 P2 " + ItemEvents(1, 50) + " P3 P4 P5"},
+      {"1 2 2\n", "P1 P2 " + ItemEvents(1, 4)},
+      {"1\n2\nx\n", "P1 P2 " + ItemEvents(1, 3)},
+      {"", "P1 P2 I1"},
+  };
+  for (const auto& test : kCases) {
+    test::StringSource source(test.input);
+    test::StringSink sink;
+    RecordingObserver observer;
+    RunInventory(source, sink, &observer);
+    EXPECT_EQ(observer.events(), test.events) << test.input;
+    // What is written does not depend on whether anyone listens.
+    EXPECT_EQ(sink.bytes(), RunSession(test.input).output) << test.input;
+  }
 }
 
 }  // namespace

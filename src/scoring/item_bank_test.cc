@@ -4,7 +4,10 @@
 
 #include <map>
 #include <regex>
+#include <span>
 #include <string>
+
+#include "support/text_layout.h"
 
 namespace zpti {
 namespace {
@@ -43,14 +46,19 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
     for (const std::string_view line : item.PromptLines()) {
       EXPECT_EQ(std::string_view(".?!,;:").find(line.back()), std::string_view::npos)
           << "item " << index + 1 << " prompt ends in punctuation";
-      EXPECT_TRUE(line.size() <= 79 || line.size() == 101) << "item " << index + 1;
-      long_prompts += line.size() > 79 ? 1 : 0;
+      if (line.size() > test::kRightMargin) {
+        // Left to the console to wrap, so the screen's last column must fall
+        // on a blank between two words, and one wrap must be enough.
+        ++long_prompts;
+        EXPECT_EQ(line[test::kScreenWidth - 1], ' ') << line;
+        EXPECT_LE(line.size(), 2 * test::kScreenWidth) << line;
+      }
     }
     for (std::size_t option = 0; option < options; ++option) {
       const std::string text(item.Options()[option].text);
       const std::size_t width = item.indent() + 3 + text.size();
-      EXPECT_LE(width, 79U) << text;
-      if (item.PromptLines().size() == 0) {
+      EXPECT_LE(width, test::kRightMargin) << text;
+      if (item.PromptLines().empty()) {
         EXPECT_TRUE(std::regex_match(text, word)) << text;
       } else if (option + 1 < options) {
         EXPECT_TRUE(text.ends_with(", or")) << text;
@@ -61,6 +69,26 @@ TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
   }
   // The one line that the console is left to wrap.
   EXPECT_EQ(long_prompts, 1U);
+}
+
+TEST(ItemBankTest, TextsFollowTheCharacterAndSpacingRules) {
+  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
+    const Item& item = kItemBank[index];
+    const std::string where = "item " + std::to_string(index + 1);
+    for (const std::string_view line : item.PromptLines()) {
+      test::ExpectCharacterRules(line, where);
+      test::ExpectSingleSpaced(line, where);
+    }
+    for (const Option& option : item.Options()) {
+      test::ExpectCharacterRules(option.text, where);
+      test::ExpectSingleSpaced(option.text, where);
+    }
+  }
+  // Item 5's prompt is the one broken over two lines, at the margin.
+  test::ExpectFilledLines(kItemBank[4].PromptLines(), 0, "item 5 prompt");
+  for (const std::string_view line : kWordPairHeading) {
+    test::ExpectFilledLines(std::span(&line, 1), 0, "word-pair heading");
+  }
 }
 
 TEST(ItemBankTest, KeyScoresOneDimensionPerItemWithTheStatedReach) {
@@ -75,7 +103,7 @@ TEST(ItemBankTest, KeyScoresOneDimensionPerItemWithTheStatedReach) {
   }
   EXPECT_EQ(items_per_dimension,
             (std::map<std::string, int>{{"EI", 11}, {"SN", 14}, {"TF", 14}, {"JP", 11}}));
-  // The most each pole can gather, as the published key states it.
+  // The most each pole can gather over the whole bank.
   static const struct {
     Pole pole;
     std::int16_t most;

@@ -21,11 +21,14 @@ void WriteItem(Console& console, const Item& item) {
 
 }  // namespace
 
-void AskQuestions(Console& console, PoleTotals& totals) {
+void AskQuestions(Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
   AnswerFlags flags{};
   ItemScores scores;
+  int number = 0;
   const auto ask = [&](std::span<const Item> items) {
     for (const Item& item : items) {
+      ++number;
+      if (item_begun) item_begun(number);
       WriteItem(console, item);
       ReadAnswer(console, flags);
       ScoreItem(item, flags, scores);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scoring/item_bank.h"
 #include "support/run_helpers.h"
+#include "support/string_stream.h"
 
 namespace zpti {
 namespace {
@@ -70,6 +72,33 @@ TEST(AskQuestionsTest, AnswersOnOneLineStillShowEveryItem) {
   const auto by_line = test::RunSession(test::SameAnswerScript('2') + "N\n");
   const auto on_one_line = test::RunSession(line + "\nN\n");
   EXPECT_EQ(on_one_line.output, by_line.output);
+}
+
+TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsText) {
+  const std::string script = test::SameAnswerScript('1');
+  test::StringSource source(script);
+  test::StringSink sink;
+  ConsoleStorage storage;
+  Console console = OpenConsole(source, sink, storage);
+  PoleTotals totals;
+  std::vector<int> numbers;
+  std::vector<std::size_t> written_before;
+  AskQuestions(console, totals, [&](int number) {
+    numbers.push_back(number);
+    console.Flush();
+    written_before.push_back(sink.bytes().size());
+  });
+  console.Flush();
+  ASSERT_EQ(numbers.size(), kItemBank.size());
+  for (std::size_t index = 0; index < numbers.size(); ++index) {
+    EXPECT_EQ(numbers[index], static_cast<int>(index) + 1);
+    // Item n's first line is not out yet when n is told.
+    const Item& item = kItemBank[index];
+    const std::string first = item.PromptLines().empty() ? std::string(item.indent(), ' ') + "1. " +
+                                                               std::string(item.Options()[0].text)
+                                                         : std::string(item.PromptLines()[0]);
+    EXPECT_EQ(sink.bytes().find(first, written_before[index]), written_before[index]) << index;
+  }
 }
 
 }  // namespace

@@ -4,69 +4,69 @@ namespace zpti {
 namespace {
 
 constexpr std::string_view kExtraversion[] = {
-    "     E\"s draw their energy from the outer world of people and objects; they",
-    "fill a meeting with ideas and come out of it with a list of calls to make;",
-    "would rather walk over to a colleague than write an e-mail; sort out a knotty",
-    "problem by talking it through aloud; thrive on a varied day in good company;",
-    "can speak too soon.",
+    "     E\"s come alive in the world around them, among people, things and events;",
+    "they like a varied day with plenty going on; think best while talking things",
+    "over; enjoy work that keeps them in touch with others, such as selling,",
+    "teaching, coaching or guiding tours; learn a new task by trying it; make",
+    "friends quickly; may start before they have thought it through.",
 };
 
 constexpr std::string_view kIntroversion[] = {
-    "     I\"s draw their energy from the inner world of thoughts and ideas; they",
-    "come to a meeting having read the papers in advance and speak up when they have",
-    "something worth saying; prefer a written message to a call, writing it with",
-    "care; do their best work alone behind a closed door, in long spells of quiet",
-    "concentration; may hold back a sound idea until too late.",
+    "     I\"s turn inward, to thoughts and ideas, and recharge in quiet; they think",
+    "a matter through before they speak; can work for hours on one task, in a lab, a",
+    "studio or a workshop; prefer to work alone or with one or two others they know",
+    "well; put things in writing with care; notice much that they do not mention;",
+    "may keep a good idea to themselves too long.",
 };
 
 constexpr std::string_view kSensing[] = {
-    "     S\"s trust known facts and what they can see, hear and count; they bring",
-    "the checked figures to a meeting and ask what, exactly, is meant; keep to a",
-    "method that has worked before and refine it step by step; read the manual",
-    "of a new tool and learn it properly; spot the one wrong number in a budget;",
-    "take routine tasks in their stride; may be quick to dismiss a plan still",
-    "untried.",
+    "     S\"s rely on what their senses and experience tell them; they notice",
+    "details others miss; trust methods that have worked before; like precise,",
+    "practical work, such as building, cooking, farming or bookkeeping; learn a",
+    "skill properly, step by step; are patient with routine; remember facts and",
+    "figures well; prefer instructions that say exactly what is meant; may be slow",
+    "to trust an idea that has not yet been tried.",
 };
 
 constexpr std::string_view kIntuition[] = {
-    "     N\"s look beyond facts to possibilities and relationships; they",
-    "leave a meeting with four new ideas and a link no one had noticed; sketch",
-    "the whole shape of a plan before filling in the parts; try a new tool the day",
-    "it appears; are at their best on a problem nobody has solved before; work in",
-    "bursts of energy, late into the night; may lose interest once a puzzle is",
-    "cracked.",
+    "     N\"s look past the facts to what they mean and what they could become; they",
+    "see links between things that seem unrelated; trust their hunches; enjoy new",
+    "problems more than familiar ones; are drawn to design, research, writing or any",
+    "work that calls for fresh ideas; would rather invent a method than follow one;",
+    "work in bursts of energy rather than at an even pace; may lose interest once",
+    "the puzzle is solved.",
 };
 
 constexpr std::string_view kThinking[] = {
-    "     T\"s reach decisions by impersonal analysis and logic; they read a plan",
-    "by asking what follows from it and where it would break; weigh options in a",
-    "table of gains and losses; explain a choice by its reasons, not by who",
-    "wanted it; give a friend the same answer they would give a stranger; remain",
-    "calm in a crisis; are relied on to find the flaw in a scheme before it goes",
-    "out; may criticise before they praise and forget that logic wins few hearts.",
+    "     T\"s decide by analysis: they weigh causes and consequences and look for",
+    "the answer that logic supports; apply the same rules to everyone; spot the flaw",
+    "in a plan early; are at home in work that needs clear reasoning, such as",
+    "engineering, law, repair work or science; can give hard news plainly; explain",
+    "each choice by its reasons; may forget that people want to be heard as well as",
+    "convinced.",
 };
 
 constexpr std::string_view kFeeling[] = {
-    "    F\"s reach their decisions by personal values and by what a choice means",
-    "for the people it touches; they notice who has said nothing in a meeting and",
-    "draw them in; open an e-mail with a kind word; keep a team in harmony;",
-    "are the ones colleagues confide in; may put peace first at the cost of",
-    "honesty.",
+    "    F\"s decide by what matters to them and to the people involved; they notice",
+    "how others feel; work for harmony in a group; are at their best in work that",
+    "helps people or expresses something, such as teaching, care work, counselling",
+    "or the arts; give praise easily and mean it; stand up for what they value; may",
+    "find it hard to say something unwelcome.",
 };
 
 constexpr std::string_view kJudging[] = {
-    "     J\"s like a planned, decided and orderly way of life; they open each",
-    "week with a list and cross off items as they go; want a meeting to end with",
-    "a decision, a name and a date; file e-mail in folders and reply the same day;",
-    "meet deadlines early; keep projects on track; may settle a point before hearing",
-    "every view.",
+    "     J\"s like to plan their lives and settle matters; they make a list and work",
+    "through it; prefer to decide early and then act; keep tools, files or",
+    "ingredients in their place; finish tasks ahead of time; run a project, a ward",
+    "or a warehouse smoothly; want to know what is expected of them; may decide",
+    "before all the facts are in.",
 };
 
 constexpr std::string_view kPerceptive[] = {
-    "     P\"s enjoy a flexible and spontaneous way of life; they keep a calendar",
-    "with room for whatever turns up; treat a meeting as a chance to explore; alter",
-    "course gladly when a better idea arrives late; shine in a sudden crisis;",
-    "can rescue a plan that has fallen to pieces; may leave too many threads open.",
+    "     P\"s prefer to keep their lives flexible and open; they take each day as it",
+    "comes; adapt gladly when plans change; gather facts before deciding; enjoy",
+    "varied work in the field, on a stage or at a news desk; handle the unexpected",
+    "well; may leave some tasks open too long.",
 };
 
 }  // namespace

@@ -505,6 +505,58 @@ class Signals(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stderr), (returncode, b""))
 
 
+class ReadsThatEndOrFail(unittest.TestCase):
+    """However a read of standard input ends or fails, the run ends with the
+    report; none of these may make the program spin (the run's timeout)."""
+
+    def run_traced(self, inject, stdin_fd):
+        command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,poll",
+                   "-e", inject, BINARY]
+        return subprocess.run(command, stdin=stdin_fd, capture_output=True, timeout=60)
+
+    def test_a_nonblocking_input_that_ends_early_gives_the_report(self):
+        # The program has read the first answer and waits on an empty,
+        # nonblocking pipe when the second arrives and the writer goes.
+        read_end, write_end = os.pipe()
+        set_nonblocking(read_end)
+        os.write(write_end, b"1\n")
+        process, drain = spawn(stdin=read_end)
+        os.close(read_end)
+        wait_until_waiting(process.pid)
+        os.write(write_end, b"2\n")
+        os.close(write_end)
+        returncode, stderr, output = finish(process, drain)
+        self.assertEqual((returncode, stderr), (0, b""))
+        self.assertIn(report_tail(1114) + b"0002: 0003;", output)
+
+    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
+    def test_interrupted_reads_at_the_end_and_a_failing_poll_give_the_report(self):
+        if not is_static(BINARY):
+            self.skipTest("the dynamic loader's own reads would fail as well")
+        # Every other read fails with EINTR, the one before the end of input
+        # too: both answers are read, and the third read finds the end.
+        read_end, write_end = os.pipe()
+        os.write(write_end, b"1\n2\n")
+        os.close(write_end)
+        try:
+            result = self.run_traced("inject=read:error=EINTR:when=1+2", read_end)
+        finally:
+            os.close(read_end)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertIn(report_tail(1114) + b"0002: 0003;", result.stdout)
+        # A nonblocking input with nothing in it, and poll failing for good:
+        # the input can no longer be read, which counts as its end.
+        read_end, write_end = os.pipe()
+        set_nonblocking(read_end)
+        try:
+            result = self.run_traced("inject=poll:error=ENOMEM", read_end)
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertIn(report_tail(1103) + b"0002: 0001;", result.stdout)
+
+
 ITEM = re.compile(rb"^ *1\. ", re.M)
 
 

@@ -1,0 +1,137 @@
+// Measures the web edition beside a bare page that shows the same terminal
+// with a fixed text (what the program shows before its first read) and no
+// program: the gzip size of the JavaScript and WebAssembly each page loads,
+// and the time from navigation to the first item on the screen, each page
+// loaded alternately with a cold cache in the same browser. Exits with 1 if a
+// target is missed.
+//
+// Usage: node bench/web_bench.mjs [LOADS]   (run by bench/web.sh)
+import { spawnSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { NATIVE, ROOT, SITE, launchBrowser, startServer } from '../web/tests/harness.js';
+
+const LOADS = Number(process.argv[2] ?? 15);
+const MOST_ADDED_GZIP = 40 * 1024;
+const MOST_TIME_RATIO = 1.5;
+
+// What the program writes before it first waits: all of its output for an
+// empty input, less the failure report that follows.
+const first = spawnSync(NATIVE, [], { input: '' }).stdout.toString('latin1');
+const fixedText = first.slice(0, first.indexOf('\r\n? Error: '));
+// Item 1's first option: once it is on the screen, the user can answer.
+const marker = fixedText.split('\r\n').find((line) => /^ *1\. /.test(line)).trim();
+
+// The bare page: the page's own markup, style and terminal, with the text
+// written straight into the terminal.
+const bare = join(ROOT, 'build/web-bench/bare');
+rmSync(bare, { recursive: true, force: true });
+mkdirSync(bare, { recursive: true });
+for (const file of ['index.html', 'style.css', 'xterm.css', 'xterm.js']) {
+  copyFileSync(join(SITE, file), join(bare, file));
+}
+writeFileSync(
+  join(bare, 'index.html'),
+  readFileSync(join(SITE, 'index.html'), 'utf8').replace('src="page.js"', 'src="bare.js"'),
+);
+writeFileSync(
+  join(bare, 'bare.js'),
+  `import { Terminal } from './xterm.js';
+const terminal = new Terminal({ cols: 80, rows: 25, screenReaderMode: true, cursorBlink: false,
+  scrollback: 2000, fontSize: 16,
+  fontFamily: 'DejaVu Sans Mono, Liberation Mono, Menlo, Consolas, monospace' });
+terminal.open(document.getElementById('terminal'));
+terminal.write(${JSON.stringify(fixedText)});
+terminal.focus();
+`,
+);
+
+const PAGES = {
+  page: { root: SITE, code: ['page.js', 'line_discipline.js', 'xterm.js', 'zpti.js', 'zpti.wasm'] },
+  bare: { root: bare, code: ['bare.js', 'xterm.js'] },
+};
+const gzipped = (root, file) => gzipSync(readFileSync(join(root, file)), { level: 9 }).length;
+const kib = (bytes) => (bytes / 1024).toFixed(1);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// Milliseconds from the start of navigation until the marker is in the
+// terminal's rows and the frame after that has been drawn.
+async function timeToFirstItem(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument((text) => {
+    window.firstItemShown = new Promise((resolve) => {
+      const observer = new MutationObserver(() => {
+        const rows = document.querySelector('.xterm-rows');
+        if (rows && rows.textContent.replaceAll('\u00a0', ' ').includes(text)) {
+          observer.disconnect();
+          requestAnimationFrame(() => resolve(performance.now()));
+        }
+      });
+      observer.observe(document, { childList: true, subtree: true, characterData: true });
+    });
+  }, marker);
+  await page.goto(url);
+  const time = await page.evaluate(() => window.firstItemShown);
+  await context.close();
+  return time;
+}
+
+const servers = {};
+for (const [name, { root }] of Object.entries(PAGES)) servers[name] = await startServer(root);
+const browser = await launchBrowser();
+const times = { page: [], bare: [] };
+try {
+  // One load of each first, not counted, so that the browser itself is warm.
+  for (const name of Object.keys(PAGES)) await timeToFirstItem(browser, servers[name].url);
+  for (let load = 0; load < LOADS; load += 1) {
+    for (const name of Object.keys(PAGES)) {
+      times[name].push(await timeToFirstItem(browser, servers[name].url));
+    }
+  }
+} finally {
+  await browser.close();
+  for (const server of Object.values(servers)) await server.close();
+}
+
+let missed = 0;
+const verdict = (met) => {
+  if (!met) missed += 1;
+  return met ? 'met' : 'MISSED';
+};
+const size = {};
+for (const [name, { root, code }] of Object.entries(PAGES)) {
+  size[name] = code.reduce((sum, file) => sum + gzipped(root, file), 0);
+}
+const chromium = spawnSync('chromium', ['--version']).stdout.toString().trim();
+console.log(`${chromium}; node ${process.version}; ${LOADS} cold loads of each page, alternating`);
+console.log('');
+console.log('== transfer size, gzip -9 (KiB)');
+for (const [name, { root, code }] of Object.entries(PAGES)) {
+  const parts = code.map((file) => `${file} ${kib(gzipped(root, file))}`).join(', ');
+  console.log(`${name.padEnd(6)} ${kib(size[name]).padStart(7)}   (${parts})`);
+}
+const added = size.page - size.bare;
+console.log(
+  `added  ${kib(added).padStart(7)}   target <= ${kib(MOST_ADDED_GZIP)}  ${verdict(added <= MOST_ADDED_GZIP)}`,
+);
+console.log('');
+console.log('== navigation to the first item on the screen (ms)');
+for (const name of Object.keys(PAGES)) {
+  const values = times[name];
+  console.log(
+    `${name.padEnd(6)} median ${median(values).toFixed(0).padStart(5)}` +
+      `   min ${Math.min(...values).toFixed(0).padStart(5)}   max ${Math.max(...values).toFixed(0).padStart(5)}`,
+  );
+}
+const ratio = median(times.page) / median(times.bare);
+console.log(
+  `ratio  ${ratio.toFixed(2).padStart(12)}   target <= ${MOST_TIME_RATIO}  ${verdict(ratio <= MOST_TIME_RATIO)}`,
+);
+process.exit(missed > 0 ? 1 : 0);

@@ -1,0 +1,234 @@
+// The page beyond the terminal's bytes: accessibility (axe-core, keyboard
+// alone, zoom), and that it keeps to itself: nothing off its origin, no
+// cookies, no storage, and no server needed once loaded.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import {
+  ARTIFACTS,
+  SITE,
+  ended,
+  launchBrowser,
+  linesAsKeys,
+  openPage,
+  output,
+  runNative,
+  settle,
+  startServer,
+  typeKeys,
+} from './harness.js';
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const COMPLETE = [...Array(50).fill('2'), 'Y', 'Y', 'Y', 'Y', 'Y'];
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function axeViolations(page) {
+  await page.evaluate(AXE);
+  return page.evaluate(async () => {
+    const result = await axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+    });
+    return result.violations.map((violation) => ({
+      id: violation.id,
+      nodes: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+  });
+}
+
+// What has the focus, and whether it shows: its outline, or that of the
+// terminal's frame when the focus is in the terminal.
+async function focus(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    const framed = element.closest('#terminal') ?? element;
+    const style = getComputedStyle(framed);
+    return {
+      id: framed.id,
+      outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2,
+    };
+  });
+}
+
+describe('accessibility', () => {
+  it('axe-core finds no violation while a run waits and after it has ended', async () => {
+    const page = await openPage(browser, server);
+    assert.deepEqual(await axeViolations(page), []);
+    await typeKeys(page, linesAsKeys(['1', 'x']));
+    await ended(page);
+    assert.deepEqual(await axeViolations(page), []);
+    await page.close();
+  });
+
+  it('the terminal is in screen-reader mode and every control has a label', async () => {
+    const page = await openPage(browser, server);
+    const found = await page.evaluate(() => ({
+      screenReaderMode: zptiPage.terminal.options.screenReaderMode,
+      tree: document.querySelector('#terminal .xterm-accessibility-tree') !== null,
+      input: zptiPage.terminal.textarea.getAttribute('aria-label'),
+      progress: document.querySelector('label[for="progress-bar"]').textContent,
+      buttons: [...document.querySelectorAll('button')].map((button) => button.textContent),
+    }));
+    assert.equal(found.screenReaderMode, true);
+    assert.equal(found.tree, true);
+    assert.match(found.input, /terminal/i);
+    assert.equal(found.progress, 'Progress');
+    assert.deepEqual(found.buttons, ['Save transcript', 'Start again']);
+    await page.close();
+  });
+
+  it('works by keyboard alone, with the focus always visible', async () => {
+    const page = await openPage(browser, server);
+    // The page opens with the terminal ready for typing.
+    assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focus(page), { id: 'save', outline: true });
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
+    await page.keyboard.type('2');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    await page.keyboard.type('x');
+    await page.keyboard.press('Enter');
+    await ended(page);
+    assert.equal(await output(page), runNative('2\nx\n').output, 'Tab typed nothing');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focus(page), { id: 'again', outline: true });
+    await page.keyboard.press('Space');
+    await settle(page);
+    assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
+    await page.close();
+  });
+
+  it('reads at 200% zoom: everything fits the width, nothing scrolls sideways', async () => {
+    const page = await browser.newPage();
+    // A 1280 x 800 window at 200%.
+    await page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
+    await page.goto(server.url);
+    await settle(page);
+    await typeKeys(page, linesAsKeys(['1', 'x']));
+    await ended(page);
+    const layout = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const right = (selector) => document.querySelector(selector).getBoundingClientRect().right;
+      return {
+        width,
+        scrollWidth: document.documentElement.scrollWidth,
+        terminal: right('#terminal'),
+        rows: right('#terminal .xterm-screen'),
+        note: right('#note'),
+        again: right('#again'),
+        font: zptiPage.terminal.options.fontSize,
+      };
+    });
+    assert.ok(layout.scrollWidth <= layout.width, `page ${layout.scrollWidth} > ${layout.width}`);
+    for (const part of ['terminal', 'rows', 'note', 'again']) {
+      assert.ok(layout[part] <= layout.width, `${part} ends at ${layout[part]} of ${layout.width}`);
+    }
+    assert.ok(layout.font >= 10, `the terminal's font is ${layout.font} px`);
+    mkdirSync(ARTIFACTS, { recursive: true });
+    await page.screenshot({ path: join(ARTIFACTS, 'zoom-200.png'), fullPage: true });
+    await page.close();
+  });
+
+  it('says how a run ended in words, not by colour alone', async () => {
+    const page = await openPage(browser, server);
+    await typeKeys(page, linesAsKeys(COMPLETE));
+    await ended(page);
+    const said = await page.evaluate(() => ({
+      note: document.getElementById('note').textContent,
+      progress: document.getElementById('progress-text').textContent,
+      live: document.getElementById('note').getAttribute('role'),
+    }));
+    assert.match(said.note, /complete/);
+    assert.equal(said.progress, 'Complete');
+    assert.equal(said.live, 'status');
+    await page.close();
+  });
+});
+
+describe('privacy and offline use', () => {
+  it('runs as served by python3 -m http.server', async () => {
+    const python = spawn('python3', ['-u', '-m', 'http.server', '-b', '127.0.0.1', '-d', SITE, '0'], {
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    try {
+      const port = await new Promise((resolve, reject) => {
+        python.stdout.on('data', (chunk) => {
+          const found = /port (\d+)/.exec(String(chunk));
+          if (found) resolve(Number(found[1]));
+        });
+        python.on('exit', () => reject(new Error('http.server ended')));
+      });
+      const page = await openPage(browser, { url: `http://127.0.0.1:${port}/` });
+      await typeKeys(page, linesAsKeys(['3', 'x']));
+      assert.equal((await ended(page)).code, 1114);
+      assert.equal(await output(page), runNative('3\nx\n').output);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      python.kill();
+    }
+  });
+
+  it('asks nothing of any other origin, and stores nothing', async () => {
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(server.url);
+    await settle(page);
+    await typeKeys(page, linesAsKeys(COMPLETE));
+    await ended(page);
+    await page.click('#save');
+    await page.click('#again');
+    await settle(page);
+    const foreign = requests.filter(
+      (url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('blob:') && !url.startsWith('data:'),
+    );
+    assert.deepEqual(foreign, []);
+    const stored = await page.evaluate(async () => ({
+      cookie: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+      databases: (await indexedDB.databases()).length,
+      caches: (await caches.keys()).length,
+      workers: (await navigator.serviceWorker.getRegistrations()).length,
+    }));
+    assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0, caches: 0, workers: 0 });
+    assert.deepEqual(await page.cookies(), []);
+    await page.close();
+  });
+
+  it('once loaded, runs and starts again without the server', async () => {
+    const page = await openPage(browser, server);
+    const failed = [];
+    page.on('requestfailed', (request) => failed.push(request.url()));
+    await page.setOfflineMode(true);
+    await typeKeys(page, linesAsKeys(COMPLETE));
+    const first = await ended(page);
+    assert.equal(first.end, 0);
+    await page.click('#again');
+    await settle(page);
+    await typeKeys(page, linesAsKeys(['1', 'x']));
+    assert.equal((await ended(page)).code, 1114);
+    assert.equal(await output(page), runNative('1\nx\n').output);
+    assert.deepEqual(failed, []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
