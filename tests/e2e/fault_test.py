@@ -370,12 +370,13 @@ class InputLeftUnread(unittest.TestCase):
                    "        break\n"
                    "    sys.stdout.buffer.write(chunk)\n")
 
-    def check_rest(self, feed, scripts, rest, reader="cat"):
-        """Runs zpti once per script, then `reader`, all on the descriptor
-        that `feed` makes of the scripts and the rest. Each run's output must
-        be as on its own; the reader must get exactly `rest`."""
+    def check_rest(self, feed, scripts, rest, reader="cat", wrapper=""):
+        """Runs zpti once per script (under `wrapper`, a command line that
+        ends in the program), then `reader`, all on the descriptor that
+        `feed` makes of the scripts and the rest. Each run's output must be
+        as on its own; the reader must get exactly `rest`."""
         descriptor = feed(b"".join(scripts) + rest)
-        runs = "; ".join(['"$0" >&2'] * len(scripts))
+        runs = "; ".join([f'{wrapper} "$0" >&2'] * len(scripts))
         try:
             result = subprocess.run(["sh", "-c", f"{runs}; exec {reader}", BINARY],
                                     stdin=descriptor, capture_output=True, timeout=120)
@@ -399,6 +400,17 @@ class InputLeftUnread(unittest.TestCase):
             for name, scripts in self.SCRIPTS.items():
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, scripts, REST, reader)
+
+    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
+    def test_where_nothing_can_be_looked_into_one_byte_is_read_at_a_time(self):
+        # strace makes tee, and recv with MSG_PEEK, fail as a system without
+        # them, or a filter that forbids them, would.
+        for feed_name, feed, call in (("pipe", feed_pipe, "tee"),
+                                      ("stream socket", feed_socket, "recvfrom")):
+            wrapper = f"{STRACE} -qq -o /dev/null -e trace={call} -e inject={call}:error=ENOSYS"
+            for name in ("two complete runs", "a failure report"):
+                with self.subTest(feed_name, scripts=name):
+                    self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=wrapper)
 
     def test_the_next_reader_at_a_terminal_gets_the_lines_typed_ahead(self):
         # The terminal in line mode hands over one line per read.
