@@ -23,6 +23,15 @@ function(zpti_sorted_entries directory out)
   set(${out} ${entries} PARENT_SCOPE)
 endfunction()
 
+# With SOURCE_DATE_EPOCH set, dates every entry below DIRECTORY with it, the
+# folders made when unpacking included (the tools only clamp later dates).
+function(zpti_date_entries directory)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    zpti_sorted_entries(${directory} entries)
+    zpti_run(touch -h -d @$ENV{SOURCE_DATE_EPOCH} . ${entries} WORKING_DIRECTORY ${directory})
+  endif()
+endfunction()
+
 function(zpti_add_debian_files)
   set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
   set(docdir ${root}/${CPACK_ZPTI_DOCDIR})
@@ -66,6 +75,7 @@ function(zpti_normalize_deb package)
                    "${control}")
   endif()
   file(WRITE ${tree}/DEBIAN/control "${control}")
+  zpti_date_entries(${tree})
 
   file(REMOVE ${package})
   zpti_run(${dpkg_deb} --root-owner-group -Zgzip -z9 --build ${tree} ${package}
@@ -84,12 +94,9 @@ function(zpti_normalize_archive package kind)
   if(kind STREQUAL "tar")
     find_program(tar NAMES gtar tar REQUIRED)
     find_program(gzip gzip REQUIRED)
-    set(dates "")
-    if(DEFINED ENV{SOURCE_DATE_EPOCH})
-      set(dates --mtime=@$ENV{SOURCE_DATE_EPOCH} --clamp-mtime)
-    endif()
+    zpti_date_entries(${tree})
     zpti_run(${tar} --sort=name --owner=0 --group=0 --numeric-owner --mode=go-w --format=gnu
-                    ${dates} -cf - ${tops}
+                    -cf - ${tops}
              COMMAND ${gzip} -9n
              WORKING_DIRECTORY ${tree} OUTPUT_FILE ${package})
   else()
@@ -97,9 +104,7 @@ function(zpti_normalize_archive package kind)
     # the owners and the extra time stamps.
     find_program(zip zip REQUIRED)
     zpti_sorted_entries(${tree} entries)
-    if(DEFINED ENV{SOURCE_DATE_EPOCH})
-      zpti_run(touch -h -d @$ENV{SOURCE_DATE_EPOCH} ${entries} WORKING_DIRECTORY ${tree})
-    endif()
+    zpti_date_entries(${tree})
     list(JOIN entries "\n" names)
     file(WRITE ${package}.names "${names}\n")
     zpti_run(${CMAKE_COMMAND} -E env TZ=UTC ${zip} -X -9 -q -@ ${package}

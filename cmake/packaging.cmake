@@ -90,11 +90,12 @@ else()
   install(FILES ${PROJECT_BINARY_DIR}/docs/zpti.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-install(CODE "
-  if(NOT DEFINED CMAKE_INSTALL_DO_STRIP AND ${ZPTI_INSTALL_STRIP}
-     AND CMAKE_INSTALL_CONFIG_NAME MATCHES \"^(Release|MinSizeRel)$\")
-    set(CMAKE_INSTALL_DO_STRIP 1)
-  endif()")
+if(ZPTI_INSTALL_STRIP)
+  install(CODE "
+    if(NOT DEFINED CMAKE_INSTALL_DO_STRIP AND CMAKE_INSTALL_CONFIG_NAME MATCHES \"^(Release|MinSizeRel)$\")
+      set(CMAKE_INSTALL_DO_STRIP 1)
+    endif()")
+endif()
 install(TARGETS zpti RUNTIME DESTINATION ${ZPTI_BINDIR})
 if(CMAKE_STRIP AND NOT WIN32)
   # What strip leaves of the compilers' version strings is of no use either.
