@@ -4,8 +4,8 @@
 # Hardening takes what Debian's dpkg-buildflags gives for hardening=+all:
 # full RELRO with immediate binding, the strong stack protector, fortified C
 # library calls, stack clash and control-flow protection, and format strings
-# checked. Each flag is used where the compiler or linker accepts it (MinGW
-# has no RELRO). .ci/check-hardening.sh reads the result off the binary and
+# checked. Each flag is used where the compiler or linker accepts it and
+# where it means something (Windows: the stack protector and fortification). .ci/check-hardening.sh reads the result off the binary and
 # bench/README.md has its cost.
 option(ZPTI_HARDENING "Build with the hardening flags of a Debian package" ON)
 
@@ -13,8 +13,14 @@ include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
 if(ZPTI_HARDENING)
-  foreach(zpti_flag -fstack-protector-strong -fstack-clash-protection -fcf-protection
-                    "-Wformat -Werror=format-security")
+  set(zpti_flags -fstack-protector-strong "-Wformat -Werror=format-security")
+  # Windows probes every page of a large frame itself (___chkstk_ms), and
+  # MinGW's GCC 12 fails on stack clash protection with SEH; its ld cannot
+  # mark a PE image for CET, so endbr64 would be dead weight.
+  if(NOT WIN32)
+    list(APPEND zpti_flags -fstack-clash-protection -fcf-protection)
+  endif()
+  foreach(zpti_flag ${zpti_flags})
     string(MAKE_C_IDENTIFIER "ZPTI_HAVE${zpti_flag}" zpti_have)
     string(TOUPPER ${zpti_have} zpti_have)
     check_cxx_compiler_flag("${zpti_flag}" ${zpti_have})
