@@ -3,9 +3,10 @@
 # hardening-check misreads a static-pie executable:
 #   - every binary given: full RELRO (GNU_RELRO and BIND_NOW), position
 #     independence, and the IBT and SHSTK marking where the C library allows;
-#   - the unstripped BUILD_DIR/zpti: the program's own functions check a stack
-#     canary (calls to __stack_chk_fail) and start with endbr64; fortified
-#     calls and stack clash probes of its own are counted;
+#   - the unstripped BUILD_DIR/zpti: the program's own functions (main and
+#     those in namespace zpti) check a stack canary (calls to
+#     __stack_chk_fail) and start with endbr64; fortified calls and stack
+#     clash probes of its own are counted;
 #   - every object in BUILD_DIR: the IBT and SHSTK property note, and the
 #     compile commands: the hardening flags.
 # Usage: .ci/check-hardening.sh BUILD_DIR [BINARY...]   (default BUILD_DIR/zpti)
@@ -49,13 +50,18 @@ done
 echo "-- the program's own code in $build/zpti"
 disassembly=$(objdump -d --no-show-raw-insn -C "$build/zpti")
 [ -n "$disassembly" ] || fail "objdump read nothing from $build/zpti"
-own_functions=$(grep -cE '^[0-9a-f]+ <zpti::' <<<"$disassembly" || true)
-[ "$own_functions" -gt 0 ] || fail "$build/zpti has no symbols of its own: stripped?"
-# For each of our functions: its first instruction, then each call it makes.
-calls=$(awk '/^[0-9a-f]+ <.*>:$/ { own = ($0 ~ /^[0-9a-f]+ <zpti::/); first = own; next }
-  own && first && NF > 1 { print "first", $2; first = 0 }
-  own && /call/ && /_chk/ { sub(/.*</, ""); sub(/[+>].*/, ""); print "call", $0 }
-  own && /or[q]? +\$0x0,\(%rsp\)/ { print "probe" }' <<<"$disassembly")
+own=$'^[0-9a-f]+ <(zpti::|main>)'
+own_functions=$(grep -cE "$own" <<<"$disassembly" || true)
+[ "$own_functions" -gt 1 ] || fail "$build/zpti has no symbols of its own: stripped?"
+# For each of our functions: its first instruction, each checking call it
+# makes, and each stack probe: an or of 0 into the stack, or the push and pop
+# that probes before a call that does not return.
+calls=$(awk -v own="$own" '/^[0-9a-f]+ <.*>:$/ { mine = ($0 ~ own); first = mine; last = ""; next }
+  mine && first && NF > 1 { print "first", $2; first = 0 }
+  mine && /call/ && /_chk/ { sub(/.*</, ""); sub(/[+>].*/, ""); print "call", $0 }
+  mine && /or[bwlq]? +\$0x0,([0-9a-fx]*)?\(%rsp\)/ { print "probe" }
+  mine && last ~ /push +%rax$/ && /pop +%rax$/ { print "probe" }
+  mine && NF > 1 { last = $0 }' <<<"$disassembly")
 canaries=$(grep -c '^call __stack_chk_fail$' <<<"$calls" || true)
 branch_targets=$(grep -c '^first endbr64$' <<<"$calls" || true)
 fortified=$(grep '^call ' <<<"$calls" | grep -v '__stack_chk_fail' | sort -u | sed 's/^call //' |
@@ -65,7 +71,7 @@ probes=$(grep -c '^probe$' <<<"$calls" || true)
 [ "$branch_targets" -gt 0 ] || fail "no function of zpti's own starts with endbr64"
 echo "$own_functions functions: $canaries canary checks, $branch_targets start with endbr64"
 echo "fortified calls: ${fortified:-none (no call of its own has a size the compiler knows)}"
-echo "stack clash probes: $probes (only frames over a page need them)"
+echo "stack clash probes: $probes (frames over a page, and calls that do not return)"
 
 echo "-- objects and compile commands in $build"
 objects=$(find "$build" -path '*/CMakeFiles/*.dir/*' -name '*.o')

@@ -215,7 +215,10 @@ echo "== zpti.exe at a Wine console"
 # the failure report (its last three lines), or the score table and type of
 # a complete run, must be the Linux zpti's from a pipe. Blanks and line ends
 # are left out of the comparison, since the console draws the screen with
-# cursor movements.
+# cursor movements. Wine's ReadFile on a console hands byte 26 over as well,
+# so this shows that the console path reads and counts a Ctrl+Z line as a
+# pipe does, not that ReadFile would have ended the input there, as Windows
+# documents.
 feed=$work/wine_console_feed.exe
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -static \
   .ci/wine_console_feed.cc -o "$feed"
