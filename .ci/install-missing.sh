@@ -1,5 +1,6 @@
 # Sourced by the CI and benchmark scripts: installs, with apt-get, those of
-# the packages named that this machine does not have yet.
+# the packages named that this machine does not have yet. Scripts that run
+# at once take turns here, and wait for a dpkg that someone else runs.
 install_missing() {
   local missing=() package
   for package in "$@"; do
@@ -7,8 +8,11 @@ install_missing() {
       missing+=("$package")
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    (
+      flock 8
+      export DEBIAN_FRONTEND=noninteractive
+      apt-get -o DPkg::Lock::Timeout=600 update -q
+      apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+    ) 8>/var/lock/zpti-install-missing.lock
   fi
 }

@@ -108,7 +108,7 @@ SKIPPED = {
     "bench/run.sh": "the benchmark, minutes of measuring under callgrind",
     "cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZPTI_BUILD_TESTS=OFF":
         "a build and an installation of their own, checked by .ci/package.sh",
-    "(cd build/release && cpack -G \"DEB;TGZ\")":
+    "export SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l cmake/debian/changelog -STimestamp)":
         "builds packages and installs one as root, checked by .ci/package.sh",
     "cmake --build build/default --target scoring_key_doc":
         "rewrites docs/scoring-key.md; the test scoring_key_doc_up_to_date checks it",
