@@ -408,6 +408,8 @@ class InputLeftUnread(unittest.TestCase):
         for feed_name, feed, call in (("pipe", feed_pipe, "tee"),
                                       ("stream socket", feed_socket, "recvfrom")):
             wrapper = f"{STRACE} -qq -o /dev/null -e trace={call} -e inject={call}:error=ENOSYS"
+            if SANITIZED:  # LeakSanitizer cannot work under a tracer.
+                wrapper = f'ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" {wrapper}'
             for name in ("two complete runs", "a failure report"):
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=wrapper)
