@@ -80,7 +80,10 @@ for text in LICENSE.txt README.md scoring-key.md; do
   crlf=$(grep -c $'\r$' "$unpacked/$text" || true)
   [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$text in the .zip is not all CR LF"
 done
-cmp -s <(tr -d '\r' <"$unpacked/README.md") README.md || fail "the .zip's README is not README.md"
+# Beside the scoring key, the README links it there rather than under docs/.
+cmp -s <(tr -d '\r' <"$unpacked/README.md") \
+  <(sed 's|](docs/scoring-key.md)|](scoring-key.md)|g' README.md) ||
+  fail "the .zip's README is not README.md with the scoring key beside it"
 x86_64-w64-mingw32-objdump -h "$unpacked/zpti.exe" | grep -q '\.debug' &&
   fail "the zpti.exe in the .zip has debug sections"
 [ -z "$(x86_64-w64-mingw32-nm "$unpacked/zpti.exe" 2>/dev/null)" ] ||
