@@ -74,6 +74,9 @@ export class LineDiscipline {
     this.reader = null;
     this.inputEnded = false;
     this.closed = false;
+    // Whether characters of the current line went over without a line end
+    // (Ctrl-D in the middle of a line).
+    this.partOfLineHandedOver = false;
     // The session as plain text: the output and each line as handed over.
     this.transcript = '';
   }
@@ -179,6 +182,13 @@ export class LineDiscipline {
       while (this.line.length > 0) this.erase();
     } else if (key === END) {
       if (this.line.length === 0) {
+        // A line that went over in part ends with the input; as at a
+        // terminal, what follows starts on a line of its own.
+        if (this.partOfLineHandedOver) {
+          this.echo('\r\n');
+          this.transcript += '\r\n';
+          this.cursor = new Cursor();
+        }
         this.supplyEnd();
         this.keys = [];
       } else {
@@ -206,6 +216,7 @@ export class LineDiscipline {
   // transcript shows after it.
   handOver(bytes, ending) {
     this.transcript += this.line.map((entry) => entry.shown).join('') + ending;
+    this.partOfLineHandedOver = ending === '';
     this.line = [];
     this.input.push(Uint8Array.from(bytes));
     this.deliver();

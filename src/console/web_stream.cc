@@ -30,14 +30,10 @@ EM_JS(void, zpti_page_end, (int end, int error_code), { Module.zptiEnd(end, erro
 namespace zpti {
 
 std::size_t WebSource::Read(std::span<char> buffer) {
-  if (ended_ || buffer.empty()) return 0;
+  if (buffer.empty()) return 0;
   const auto size = static_cast<int>(std::min<std::size_t>(buffer.size(), INT_MAX));
   const int count = zpti_page_read(buffer.data(), size);
-  if (count <= 0) {
-    ended_ = true;
-    return 0;
-  }
-  return static_cast<std::size_t>(std::min(count, size));
+  return count <= 0 ? 0 : static_cast<std::size_t>(std::min(count, size));
 }
 
 void WebSink::Write(std::string_view bytes) {

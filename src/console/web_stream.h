@@ -13,9 +13,6 @@ namespace zpti {
 class WebSource : public ByteSource {
  public:
   std::size_t Read(std::span<char> buffer) override;
-
- private:
-  bool ended_ = false;
 };
 
 // Hands every byte written to the page, which shows it in its terminal.
