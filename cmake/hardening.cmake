@@ -12,7 +12,9 @@ option(ZPTI_HARDENING "Build with the hardening flags of a Debian package" ON)
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
-if(ZPTI_HARDENING)
+# A WebAssembly module runs in the browser's sandbox, where none of these
+# flags has a meaning; Emscripten's compiler only warns that it ignores them.
+if(ZPTI_HARDENING AND NOT EMSCRIPTEN)
   set(zpti_flags -fstack-protector-strong "-Wformat -Werror=format-security")
   # Windows probes every page of a large frame itself (___chkstk_ms), and
   # MinGW's GCC 12 fails on stack clash protection with SEH; its ld cannot
