@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Reads the hardening of a Release build off what it produced, since
 # hardening-check misreads a static-pie executable:
 #   - every binary given: full RELRO (GNU_RELRO and BIND_NOW), position

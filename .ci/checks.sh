@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the whole test suite under AddressSanitizer (with leak checking) and
 # UndefinedBehaviorSanitizer, then clang-tidy over the sources with the
 # committed .clang-tidy, then the coverage script, which prints line and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz preset (Clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer), replays the seed corpus, then fuzzes each
 # target for FUZZ_SECONDS (default 60) from a copy of its seed corpus.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs a command on a new pseudo-terminal, 200 columns wide, and writes
 what it showed to standard output: with --plain, without the terminal's
 escape sequences and carriage returns. With --type FILE, types the lines of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the CI and benchmark scripts: installs, with apt-get, those of
 # the packages named that this machine does not have yet. Scripts that run
 # at once take turns here, and wait for a dpkg that someone else runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb, the tarball and the source tarball with CPack and checks
 # them: lintian (pedantic included) on the .deb, the hardening of the binary,
 # `cmake --install` into a prefix, the manual page, and two more builds from

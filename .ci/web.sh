@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the web edition (Emscripten) and tests it in headless Chromium
 # against the native program built by the default preset: sessions typed and
 # pasted into the page, raw inputs fed to both, the page's controls,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds zpti.exe with MinGW-w64 and checks it: it imports only system
 # DLLs; a second build from a copy of the sources in another folder gives the
 # same zpti.exe and .zip to the byte (with SOURCE_DATE_EPOCH, which dates the

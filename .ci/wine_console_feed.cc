@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helper of .ci/windows.sh for the console path of zpti.exe under Wine, run
 // in a pseudo-terminal so that Wine gives it a console:
 //

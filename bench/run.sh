@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures a complete scripted run of zpti (all 50 answers and all four
 # descriptions), from a file and through a pipe, and a run that fails at the
 # first item, each beside cat printing the very same output from a file:

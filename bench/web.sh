@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the web edition beside a bare page with the same terminal and a
 # fixed text but no program: the gzip size of what each page loads (wasm and
 # JavaScript) and the time from navigation to the first item on the screen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the web edition beside a bare page that shows the same terminal
 // with a fixed text (what the program shows before its first read) and no
 // program: the gzip size of the JavaScript and WebAssembly each page loads,

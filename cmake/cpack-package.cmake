@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack for each package (CPACK_PRE_BUILD_SCRIPTS and
 # CPACK_POST_BUILD_SCRIPTS in packaging.cmake).
 #

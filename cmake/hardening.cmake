@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler and linker flags for every target: hardening, and builds that
 # come out the same wherever they are made.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows console program with Debian's MinGW-w64 (package
 # g++-mingw-w64-x86-64): cmake -S . -B build/mingw
 #   --toolchain cmake/mingw-w64-x86_64.cmake -DZPTI_BUILD_TESTS=OFF

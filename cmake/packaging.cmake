@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation and packages.
 #
 #   cmake --install BUILD_DIR --prefix PREFIX   puts zpti in PREFIX/bin, its

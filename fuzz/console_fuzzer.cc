@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes number-token conversion and console reading.
 //
 // Input: up to 16 bytes naming the reads to make in turn, a '|', then the

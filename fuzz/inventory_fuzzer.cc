@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes a whole run of the questionnaire over arbitrary input bytes and
 // checks what every run must leave behind:
 // - the output is printable ASCII whose only line ends are CR LF;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands in for libFuzzer's driver when the fuzz targets are built without
 // it: feeds each file named on the command line, and each file in a named
 // directory, to the target once. The ordinary test run replays the seed

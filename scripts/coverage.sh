@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the coverage preset from scratch, runs every test and prints the
 # line and branch coverage of the console, driver and scoring code (gcovr).
 # Branches that only the compiler adds, for exceptions and for code it

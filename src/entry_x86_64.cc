@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point of the static x86-64 Linux executable. It runs before the
 // C library's start-up, which under a tight RLIMIT_AS or RLIMIT_DATA fails
 // before main can say "Not Enough Memory": it cannot place the thread block

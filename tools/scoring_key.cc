@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes docs/scoring-key.md, the users' table of which option adds how many
 // points to which pole, from the item table the program scores with. The
 // committed document is checked against it, so the two cannot drift apart.

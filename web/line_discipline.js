@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal's line discipline. A page has no tty, so this does what one
 // does for a console program: it echoes what is typed, lets the line be
 // edited until Enter hands it over, and passes the program's output through

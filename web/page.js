@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the program: the terminal, the progress line fed by the
 // program itself, the note at the end, and the two buttons.
 import { Terminal } from './xterm.js';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_CONSOLE_CONSOLE_H_
 #define ZPTI_CONSOLE_CONSOLE_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_CONSOLE_ERROR_KIND_H_
 #define ZPTI_CONSOLE_ERROR_KIND_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/number_token.h"
 
 namespace zpti {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_CONSOLE_NUMBER_TOKEN_H_
 #define ZPTI_CONSOLE_NUMBER_TOKEN_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/posix_stream.h"
 
 #include <fcntl.h>

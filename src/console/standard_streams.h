@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_CONSOLE_STANDARD_STREAMS_H_
 #define ZPTI_CONSOLE_STANDARD_STREAMS_H_
 

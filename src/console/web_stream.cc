@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "console/web_stream.h"
 
 #include "console/standard_streams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_CONSOLE_WINDOWS_STREAM_H_
 #define ZPTI_CONSOLE_WINDOWS_STREAM_H_
 

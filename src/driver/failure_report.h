@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_DRIVER_FAILURE_REPORT_H_
 #define ZPTI_DRIVER_FAILURE_REPORT_H_
 

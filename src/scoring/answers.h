@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_SCORING_ANSWERS_H_
 #define ZPTI_SCORING_ANSWERS_H_
 

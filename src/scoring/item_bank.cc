@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/item_bank.h"
 
 namespace zpti {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_SCORING_ITEM_BANK_H_
 #define ZPTI_SCORING_ITEM_BANK_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scoring/questionnaire.h"
 
 #include "scoring/answers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_SCORING_QUESTIONNAIRE_H_
 #define ZPTI_SCORING_QUESTIONNAIRE_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_SCORING_SCORE_SUMMARY_H_
 #define ZPTI_SCORING_SCORE_SUMMARY_H_
 

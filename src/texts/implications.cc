@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "texts/implications.h"
 
 #include "texts/preference_descriptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_TEXTS_INTRODUCTION_H_
 #define ZPTI_TEXTS_INTRODUCTION_H_
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "texts/introduction.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "texts/preference_descriptions.h"
 
 namespace zpti {

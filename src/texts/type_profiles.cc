@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "texts/type_profiles.h"
 
 namespace zpti {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ZPTI_TESTS_SUPPORT_RUN_HELPERS_H_
 #define ZPTI_TESTS_SUPPORT_RUN_HELPERS_H_
 

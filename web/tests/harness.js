@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser tests share: a static server for the built page, the
 // browser, the native program for comparison, and helpers to drive the page.
 import { spawn, spawnSync } from 'node:child_process';

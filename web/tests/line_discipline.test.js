@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's line discipline on its own, without a browser: what it echoes
 // and what it hands over for the keys a terminal sends.
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page beyond the terminal's bytes: accessibility (axe-core, keyboard
 // alone, zoom), and that it keeps to itself: nothing off its origin, no
 // cookies, no storage, and no server needed once loaded.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs a program at a pseudo-terminal with the system's default line
 discipline and types groups of keys into it, each group once the program
 has read the one before and is blocked reading its standard input again.

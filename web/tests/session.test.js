@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sessions typed (and pasted) into the page, checked against the native
 // program: its output byte for byte through a pipe, and at a Unix terminal
 // what the terminal receives and what its screen shows.
