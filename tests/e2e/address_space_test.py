@@ -18,10 +18,10 @@ import tempfile
 import time
 import unittest
 
-from fault_test import ALL_DESCRIPTIONS, Drain, find_strace, is_static, script, set_nonblocking
+import zpti_e2e as e2e
+from zpti_e2e import (ALL_DESCRIPTIONS, SANITIZED, STRACE, Drain, command_line, is_static, script,
+                      set_nonblocking)
 
-BINARY = ""
-STRACE = find_strace()
 STEP_KIB = 10
 # Past the first limit at which every input ran to its end, this many more
 # steps must give the same.
@@ -48,7 +48,7 @@ def reason_not_to_run():
     """Why the test does not apply to this build, or None if it does."""
     if not sys.platform.startswith("linux") or platform.machine() != "x86_64":
         return "the entry point that checks the limit is for x86-64 Linux"
-    if os.environ.get("ZPTI_SANITIZED") == "1" or not is_static(BINARY):
+    if SANITIZED or not is_static(e2e.BINARY):
         return "only the static executable has that entry point"
     if STRACE is None:
         return "needs strace, allowed to trace"
@@ -67,7 +67,7 @@ def start(option, limit_kib, stdin, variables):
         shell = (f'ulimit -{option} {limit_kib}; for v; do export "$v"; done; '
                  f'exec "$0" 2>{shlex.quote(errors.name)}')
         command = [STRACE, "--seccomp-bpf", "-f", "-q", "-e", "trace=execve", "-e", "signal=none",
-                   "-o", trace.name, "sh", "-c", shell, BINARY, *variables]
+                   "-o", trace.name, "sh", "-c", shell, e2e.BINARY, *variables]
         result = subprocess.run(command, input=stdin, capture_output=True, timeout=60)
         calls = EXECVE.findall(trace.read().decode(errors="replace"))
         stderr = errors.read()
@@ -116,8 +116,8 @@ class TightLimits(unittest.TestCase):
         environment = dict(os.environ, **dict(v.split("=", 1) for v in variables))
         complete = {}
         for name, stdin in INPUTS.items():
-            result = subprocess.run([BINARY], input=stdin, capture_output=True, env=environment,
-                                    timeout=60)
+            result = subprocess.run([e2e.BINARY], input=stdin, capture_output=True,
+                                    env=environment, timeout=60)
             self.assertEqual((result.returncode, result.stderr), (0, b""))
             complete[name] = result.stdout
         first = (self.lowest_start(option, variables) // STEP_KIB - 3) * STEP_KIB
@@ -156,11 +156,11 @@ class TightLimits(unittest.TestCase):
         # At the lowest limit that loads the program, the message comes from
         # the entry point, before the C library has started.
         limit = self.lowest_start("v", [])
-        command = ["sh", "-c", f'ulimit -v {limit}; exec "$0"', BINARY]
+        command = command_line(limit_kib=limit)
         for stdout in ("closed", "/dev/full"):
             with self.subTest(stdout=stdout):
                 if stdout == "closed":
-                    result = subprocess.run(["sh", "-c", command[2] + " >&-", BINARY],
+                    result = subprocess.run(["sh", "-c", command[2] + " >&-", e2e.BINARY],
                                             capture_output=True, timeout=60)
                 else:
                     with open(stdout, "wb") as sink:
@@ -189,6 +189,5 @@ class TightLimits(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        BINARY = os.path.realpath(sys.argv.pop(1))
+    e2e.take_arguments()
     unittest.main(verbosity=2)

@@ -8,16 +8,13 @@ Usage: docs_examples_test.py ZPTI README.md MANUAL_PAGE MAN_OR_EMPTY"""
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 
-BINARY = README = MANUAL = MAN = ""
+import zpti_e2e as e2e
+from zpti_e2e import script
 
-
-def answers(first, replies="N"):
-    return (f"{first}\n" * 50 + replies + "\n").encode()
-
+README = MANUAL = MAN = ""
 
 TYPE_LINE = re.compile(r"^[EI] [SN] [TF] [JP]$", re.M)
 SCORE_TABLE = re.compile(r"^Extraversion +\d+ +\d+ +\d+  Introversion\n +Sensing .*\n"
@@ -82,14 +79,14 @@ CASES = {
     "printf '%s\\n' \\": Case(complete_with_cr),
     "{ yes 1 | head -n 50; echo YYYYY; } | zpti | tr -d '\\r'": Case(all_descriptions_unix),
     "zpti < answers.txt | tr -d '\\r' > result.txt":
-        Case(only_the_type, files={"answers.txt": answers(2)}),
+        Case(only_the_type, files={"answers.txt": script("2")}),
     "{ zpti > first.txt; zpti > second.txt; } < two-runs.txt":
         Case(input_left_unread, leaves_input_unread=True,
-             files={"two-runs.txt": answers(1) + answers(2),
-                    "answers-and-notes.txt": answers(2) + b"notes\n"}),
+             files={"two-runs.txt": script("1") + script("2"),
+                    "answers-and-notes.txt": script("2") + b"notes\n"}),
     # Typed at a terminal by a reader; here the answers come from a pipe.
-    "script -q -c zpti zpti-session.txt": Case(session_kept, stdin=answers(1)),
-    "zpti | fold -s -w 60": Case(folded, stdin=answers(2)),
+    "script -q -c zpti zpti-session.txt": Case(session_kept, stdin=script("1")),
+    "zpti | fold -s -w 60": Case(folded, stdin=script("2")),
 }
 
 SKIPPED = {
@@ -153,9 +150,9 @@ def key(example):
 
 def binary_leaves_input_unread():
     with tempfile.TemporaryFile() as file:
-        file.write(answers(1) + b"rest\n")
+        file.write(script("1") + b"rest\n")
         file.seek(0)
-        result = subprocess.run(["sh", "-c", '"$0" >/dev/null; cat', BINARY], stdin=file,
+        result = subprocess.run(["sh", "-c", '"$0" >/dev/null; cat', e2e.BINARY], stdin=file,
                                 capture_output=True, timeout=60)
     return result.stdout == b"rest\n"
 
@@ -202,7 +199,7 @@ class Examples(unittest.TestCase):
             # The README names the binary at build/run/zpti, the manual on PATH.
             for place in ("build/run", "bin"):
                 os.makedirs(os.path.join(folder, place))
-                os.symlink(os.path.abspath(BINARY), os.path.join(folder, place, "zpti"))
+                os.symlink(e2e.BINARY, os.path.join(folder, place, "zpti"))
             for name, content in case.files.items():
                 with open(os.path.join(folder, name), "wb") as file:
                     file.write(content)
@@ -216,6 +213,5 @@ class Examples(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BINARY, README, MANUAL, MAN = sys.argv[1:5]
-    del sys.argv[1:5]
+    README, MANUAL, MAN = e2e.take_arguments(3)
     unittest.main(verbosity=2)

@@ -6,72 +6,25 @@ waits, and Ctrl-D at a terminal.
 Usage: fault_test.py ZPTI EINTR_PRELOAD, where EINTR_PRELOAD is the library
 that gives the program a signal handler that interrupts system calls."""
 
-import fcntl
 import os
 import pty
 import re
-import select
 import signal
 import socket
 import subprocess
 import sys
-import termios
 import threading
 import time
 import unittest
 
-BINARY = ""
+import zpti_e2e as e2e
+from zpti_e2e import (ALL_DESCRIPTIONS, SANITIZED, STRACE, Drain, TerminalSession, command_line,
+                      finish, is_static, memory_figures, report_tail, run, script, set_nonblocking,
+                      spawn, wait_until_waiting)
+
 PRELOAD = ""
-# Sanitizer runtimes reserve far more address space than any limit we set.
-SANITIZED = os.environ.get("ZPTI_SANITIZED") == "1"
-
-F_SETPIPE_SZ = getattr(fcntl, "F_SETPIPE_SZ", 1031)
-
-
-def find_strace():
-    """strace's path if it is there and may trace here, else None."""
-    for directory in ("/usr/bin", "/bin"):
-        path = os.path.join(directory, "strace")
-        if os.access(path, os.X_OK):
-            works = subprocess.run([path, "-o", "/dev/null", "true"], capture_output=True)
-            return path if works.returncode == 0 else None
-    return None
-
-
-STRACE = find_strace()
-
-
-def is_static(path):
-    """Whether the ELF executable at `path` has no program interpreter."""
-    with open(path, "rb") as elf:
-        header = elf.read(64)
-        table, entry_size, entries = (int.from_bytes(header[32:40], "little"),
-                                      int.from_bytes(header[54:56], "little"),
-                                      int.from_bytes(header[56:58], "little"))
-        elf.seek(table)
-        for _ in range(entries):
-            if int.from_bytes(elf.read(entry_size)[:4], "little") == 3:  # PT_INTERP
-                return False
-    return True
 # The smallest pipe the system allows: a whole run's output no longer fits.
 SMALL_PIPE = 4096
-
-
-def script(answer, replies="N\n"):
-    return ((answer + "\n") * 50 + replies).encode()
-
-
-ALL_DESCRIPTIONS = "Y\nY\nY\nY\nY\n"
-
-
-def report_tail(code):
-    message = b"Operation" if code == 1103 else b"Data format"
-    return b"? Error: " + message + b" error in file USER\r\n  Error Code " + \
-        str(code).encode() + b"\r\nPC = "
-
-
-def run(stdin_bytes, **kwargs):
-    return subprocess.run([BINARY], input=stdin_bytes, capture_output=True, timeout=60, **kwargs)
 
 
 def reference(stdin_bytes):
@@ -81,98 +34,10 @@ def reference(stdin_bytes):
     return result.stdout
 
 
-class Drain(threading.Thread):
-    """Reads a descriptor to its end, optionally slowly, keeping the bytes."""
-
-    def __init__(self, descriptor, piece=65536, pause=0.0):
-        super().__init__(daemon=True)
-        self.descriptor, self.piece, self.pause = descriptor, piece, pause
-        self.data = bytearray()
-        self.start()
-
-    def run(self):
-        while True:
-            try:
-                chunk = os.read(self.descriptor, self.piece)
-            except BlockingIOError:
-                select.select([self.descriptor], [], [], 1)
-                continue
-            except OSError:  # A terminal whose other side has closed.
-                break
-            if not chunk:
-                break
-            self.data += chunk
-            if self.pause:
-                time.sleep(self.pause)
-        os.close(self.descriptor)
-
-
-def spawn(command=None, stdin=subprocess.PIPE, env=None, pipe_size=None, nonblocking=False,
-          piece=65536, pause=0.0):
-    """Starts the program with its output going to a pipe that a Drain reads."""
-    read_end, write_end = os.pipe()
-    if pipe_size is not None:
-        fcntl.fcntl(write_end, F_SETPIPE_SZ, pipe_size)
-    if nonblocking:
-        set_nonblocking(write_end)
-    process = subprocess.Popen(command or [BINARY], stdin=stdin, stdout=write_end,
-                               stderr=subprocess.PIPE, env=env)
-    os.close(write_end)
-    return process, Drain(read_end, piece, pause)
-
-
-def finish(process, drain, stdin=None):
-    """Hands over the rest of the input and returns (status, stderr, output)."""
-    _, stderr = process.communicate(stdin, timeout=120)
-    drain.join(60)
-    return process.returncode, stderr, bytes(drain.data)
-
-
-def set_nonblocking(descriptor):
-    flags = fcntl.fcntl(descriptor, fcntl.F_GETFL)
-    fcntl.fcntl(descriptor, fcntl.F_SETFL, flags | os.O_NONBLOCK)
-
-
-def bytes_in_pipe(descriptor):
-    return int.from_bytes(fcntl.ioctl(descriptor, termios.FIONREAD, b"\0\0\0\0"), "little")
-
-
-def wait_until_waiting(pid, pipe=None, seconds=120):
-    """Waits until the program sleeps with nothing left in its input pipe,
-    which is where it waits for input."""
-    binary = os.path.realpath(BINARY)
-    deadline = time.time() + seconds
-    settled = 0
-    while time.time() < deadline:
-        try:
-            with open(f"/proc/{pid}/stat") as stat:
-                state = stat.read().rsplit(")", 1)[1].split()[0]
-            running_binary = os.path.realpath(f"/proc/{pid}/exe") == binary
-        except OSError:
-            state, running_binary = "", False
-        quiet = pipe is None or bytes_in_pipe(pipe) == 0
-        settled = settled + 1 if running_binary and state == "S" and quiet else 0
-        if settled == 3:
-            return
-        time.sleep(0.02)
-    raise AssertionError("the program never waited for input")
-
-
-def memory_figures(pid):
-    """VmHWM (peak resident) and VmPeak (peak address space), in KiB."""
-    figures = {}
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            key, _, value = line.partition(":")
-            if key in ("VmHWM", "VmPeak"):
-                figures[key] = int(value.split()[0])
-    return figures["VmHWM"], figures["VmPeak"]
-
-
 class ClosedAndOddStreams(unittest.TestCase):
     def run_shell(self, redirection, stdin_bytes):
-        return subprocess.run(["sh", "-c", f'exec "$0" {redirection}', BINARY], input=stdin_bytes,
-                              capture_output=True, timeout=60)
+        return subprocess.run(["sh", "-c", f'exec "$0" {redirection}', e2e.BINARY],
+                              input=stdin_bytes, capture_output=True, timeout=60)
 
     def test_closed_or_unreadable_input_reads_as_empty_input(self):
         empty = reference(b"")
@@ -180,9 +45,10 @@ class ClosedAndOddStreams(unittest.TestCase):
                                                              b"SP = 0000\r\n"))
         closed = self.run_shell("<&-", None)
         self.assertEqual((closed.returncode, closed.stderr, closed.stdout), (0, b"", empty))
-        directory = os.open(os.path.dirname(os.path.realpath(BINARY)), os.O_RDONLY)
+        directory = os.open(os.path.dirname(e2e.BINARY), os.O_RDONLY)
         try:
-            result = subprocess.run([BINARY], stdin=directory, capture_output=True, timeout=60)
+            result = subprocess.run([e2e.BINARY], stdin=directory, capture_output=True,
+                                    timeout=60)
         finally:
             os.close(directory)
         self.assertEqual((result.returncode, result.stderr, result.stdout), (0, b"", empty))
@@ -193,7 +59,7 @@ class ClosedAndOddStreams(unittest.TestCase):
                 closed = self.run_shell(">&-", stdin)
                 self.assertEqual((closed.returncode, closed.stderr), (0, b""))
                 with open("/dev/full", "wb") as full:
-                    result = subprocess.run([BINARY], input=stdin, stdout=full,
+                    result = subprocess.run([e2e.BINARY], input=stdin, stdout=full,
                                             stderr=subprocess.PIPE, timeout=60)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
 
@@ -228,9 +94,7 @@ class HugeInput(unittest.TestCase):
         """Runs the program on what `generator` (Python code) writes, then on
         `tail`; returns the output and the memory figures taken while the
         program waited for the tail."""
-        command = [BINARY]
-        if limit_kib is not None:
-            command = ["sh", "-c", f'ulimit -v {limit_kib}; exec "$0"', BINARY]
+        command = command_line(limit_kib=limit_kib)
         read_end, write_end = os.pipe()
         source = subprocess.Popen([sys.executable, "-c", generator], stdout=write_end)
         process, drain = spawn(command, stdin=read_end)
@@ -339,7 +203,7 @@ def feed_socket(data):
 
 
 def feed_file(data):
-    descriptor = os.open(os.path.dirname(os.path.realpath(BINARY)), os.O_TMPFILE | os.O_RDWR)
+    descriptor = os.open(os.path.dirname(e2e.BINARY), os.O_TMPFILE | os.O_RDWR)
     os.write(descriptor, data)
     os.lseek(descriptor, 0, os.SEEK_SET)
     return descriptor
@@ -378,7 +242,7 @@ class InputLeftUnread(unittest.TestCase):
         descriptor = feed(b"".join(scripts) + rest)
         runs = "; ".join([f'{wrapper} "$0" >&2'] * len(scripts))
         try:
-            result = subprocess.run(["sh", "-c", f"{runs}; exec {reader}", BINARY],
+            result = subprocess.run(["sh", "-c", f"{runs}; exec {reader}", e2e.BINARY],
                                     stdin=descriptor, capture_output=True, timeout=120)
         finally:
             os.close(descriptor)
@@ -481,15 +345,15 @@ class Signals(unittest.TestCase):
         # strace makes every other read, write and poll fail with EINTR
         # without running it, as an interrupting signal with a handler would.
         command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,write,poll", "-e",
-                   "inject=read,write,poll:error=EINTR:when=1+2", BINARY]
-        if not is_static(BINARY):
+                   "inject=read,write,poll:error=EINTR:when=1+2", e2e.BINARY]
+        if not is_static(e2e.BINARY):
             self.skipTest("the dynamic loader's own reads would fail as well")
         self.feed_interrupted(command, None, None)
 
     def test_signals_that_interrupt_calls_are_retried(self):
         # The preloaded handler makes each SIGUSR1 interrupt the read, write
         # or poll it meets with EINTR.
-        if is_static(BINARY):
+        if is_static(e2e.BINARY):
             self.skipTest("a static executable takes no preloaded library")
         env = dict(os.environ, LD_PRELOAD=PRELOAD)
         if SANITIZED:
@@ -512,7 +376,7 @@ class Signals(unittest.TestCase):
                 os.close(read_end)
                 # Python itself ignores SIGPIPE; without restore_signals the
                 # program inherits that, its writes fail and are dropped.
-                result = subprocess.run([BINARY], input=stdin, stdout=write_end,
+                result = subprocess.run([e2e.BINARY], input=stdin, stdout=write_end,
                                         stderr=subprocess.PIPE, timeout=60,
                                         restore_signals=restore_signals)
                 os.close(write_end)
@@ -525,7 +389,7 @@ class ReadsThatEndOrFail(unittest.TestCase):
 
     def run_traced(self, inject, stdin_fd):
         command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,poll",
-                   "-e", inject, BINARY]
+                   "-e", inject, e2e.BINARY]
         return subprocess.run(command, stdin=stdin_fd, capture_output=True, timeout=60)
 
     def test_a_nonblocking_input_that_ends_early_gives_the_report(self):
@@ -545,7 +409,7 @@ class ReadsThatEndOrFail(unittest.TestCase):
 
     @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
     def test_interrupted_reads_at_the_end_and_a_failing_poll_give_the_report(self):
-        if not is_static(BINARY):
+        if not is_static(e2e.BINARY):
             self.skipTest("the dynamic loader's own reads would fail as well")
         # Every other read fails with EINTR, the one before the end of input
         # too: both answers are read, and the third read finds the end.
@@ -579,82 +443,52 @@ class Terminal(unittest.TestCase):
     the terminal's ordinary line mode."""
 
     def setUp(self):
-        self.master, slave = pty.openpty()
-        self.process = subprocess.Popen(
-            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-        os.close(slave)
-        self.screen = b""
-
-    def tearDown(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.process.stderr.close()
-        os.close(self.master)
-
-    def read_screen(self, seconds):
-        """Reads what the terminal shows until it has been quiet for `seconds`."""
-        while True:
-            ready, _, _ = select.select([self.master], [], [], seconds)
-            if not ready:
-                return
-            try:
-                chunk = os.read(self.master, 4096)
-            except OSError:  # The program has ended and closed the terminal.
-                return
-            if not chunk:
-                return
-            self.screen += chunk.replace(b"\r", b"")
+        self.terminal = TerminalSession()
+        self.addCleanup(self.terminal.close)
 
     def items_shown(self):
-        return len(ITEM.findall(self.screen))
+        return len(ITEM.findall(self.terminal.screen()))
 
-    def wait_for_items(self, count, seconds=20):
-        deadline = time.time() + seconds
-        while self.items_shown() < count and time.time() < deadline:
-            self.read_screen(0.1)
-        self.read_screen(0.3)
+    def wait_for_items(self, count):
+        self.terminal.read_until(ITEM, count)
+        self.terminal.read_until_quiet(0.3)
         self.assertEqual(self.items_shown(), count)
 
     def expect_report(self, code, phase):
-        self.assertEqual(self.process.wait(timeout=20), 0)
-        self.read_screen(0.2)
-        self.assertIn(report_tail(code).replace(b"\r", b"") + phase + b":", self.screen)
-        self.assertEqual(self.process.stderr.read(), b"")
+        self.assertEqual(self.terminal.finish(), (0, b""))
+        self.assertIn(report_tail(code).replace(b"\r", b"") + phase + b":",
+                      self.terminal.screen())
 
     def test_ctrl_d_at_the_start_of_the_input_ends_it(self):
         self.wait_for_items(1)
-        os.write(self.master, b"\x04")
+        self.terminal.write(b"\x04")
         self.expect_report(1103, b"0002")
 
     def test_ctrl_d_at_the_start_of_a_reply_ends_the_input(self):
         self.wait_for_items(1)
-        os.write(self.master, script("2", ""))
+        self.terminal.write(script("2", ""))
         self.wait_for_items(50)
-        os.write(self.master, b"\x04")
+        self.terminal.write(b"\x04")
         self.expect_report(1103, b"0005")
 
     def test_ctrl_d_in_the_middle_of_a_line_hands_over_what_was_typed(self):
         self.wait_for_items(1)
         # The line goes on after Ctrl-D: "2" and " 1" answer two items.
-        os.write(self.master, b"2\x04")
-        self.read_screen(0.5)
+        self.terminal.write(b"2\x04")
+        self.terminal.read_until_quiet(0.5)
         self.assertEqual(self.items_shown(), 1)
-        os.write(self.master, b" 1\n")
+        self.terminal.write(b" 1\n")
         self.wait_for_items(3)
         # A second Ctrl-D right after the first ends the input: the line
         # "1" is the last, and the next item finds no number.
-        os.write(self.master, b"1\x04\x04")
+        self.terminal.write(b"1\x04\x04")
         self.expect_report(1114, b"0002")
 
     def test_ctrl_c_ends_the_program_at_once(self):
         self.wait_for_items(1)
-        os.write(self.master, b"\x03")
-        self.assertEqual(self.process.wait(timeout=20), -signal.SIGINT)
-        self.assertEqual(self.process.stderr.read(), b"")
-        self.assertNotIn(b"Error", self.screen)
-
+        self.terminal.write(b"\x03")
+        self.assertEqual(self.terminal.finish(), (-signal.SIGINT, b""))
+        self.assertNotIn(b"Error", self.terminal.screen())
 
 
 class TypedLineEnds(unittest.TestCase):
@@ -665,46 +499,15 @@ class TypedLineEnds(unittest.TestCase):
         """Starts the program at a fresh terminal, types `prefix` and waits,
         types `line`; returns what the screen showed after the prefix, bytes
         as they came, and the exit status if the program has ended."""
-        master, slave = pty.openpty()
-        if not echo:
-            modes = termios.tcgetattr(slave)
-            modes[3] &= ~termios.ECHO
-            termios.tcsetattr(slave, termios.TCSANOW, modes)
-        process = subprocess.Popen(
-            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
-            start_new_session=True, preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-        os.close(slave)
-        screen = Drain(master, piece=4096)
-        try:
-            self.settle(process, master)
+        with TerminalSession(echo) as terminal:
+            terminal.settle()
             if prefix:
-                os.write(master, prefix)
-                self.settle(process, master)
-            shown = len(screen.data)
-            os.write(master, line)
-            self.settle(process, master)
-            if process.poll() is not None:
-                screen.join(10)
-            return bytes(screen.data[shown:]), process.poll()
-        finally:
-            if process.poll() is None:
-                process.kill()
-            process.wait()
-            screen.join(10)
-
-    @staticmethod
-    def settle(process, master):
-        """Waits until the program has ended, or waits for input with all it
-        wrote taken from the terminal."""
-        deadline = time.time() + 60
-        while process.poll() is None and time.time() < deadline:
-            try:
-                wait_until_waiting(process.pid, master, seconds=1)
-                return
-            except AssertionError:
-                continue
-            except OSError:  # The terminal has closed: the program is ending.
-                time.sleep(0.02)
+                terminal.write(prefix)
+                terminal.settle()
+            shown = len(terminal.data)
+            terminal.write(line)
+            terminal.settle()
+            return bytes(terminal.data[shown:]), terminal.process.poll()
 
     def test_a_line_ended_by_ctrl_d_shows_as_if_ended_by_enter(self):
         answers = script("2", "")
@@ -744,7 +547,5 @@ class TypedLineEnds(unittest.TestCase):
                 self.assertTrue(screen.startswith(expected[1:]), (screen[:40], expected[:40]))
 
 if __name__ == "__main__":
-    if len(sys.argv) > 2:
-        BINARY = os.path.realpath(sys.argv.pop(1))
-        PRELOAD = os.path.realpath(sys.argv.pop(1))
+    PRELOAD = os.path.realpath(e2e.take_arguments(1)[0])
     unittest.main(verbosity=2)
