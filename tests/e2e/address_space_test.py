@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The static zpti under tight address-space and data-size limits: every
 process whose exec succeeded either runs to its end or writes only "Not
 Enough Memory", and either way exits 0 with nothing on standard error.

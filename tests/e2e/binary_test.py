@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """End-to-end checks of the built zpti: exit status, standard error, the
 memory check and the screen at a terminal."""
 

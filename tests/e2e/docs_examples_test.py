@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the examples of the README and of the manual page as a reader pastes
 them: the README's sh code blocks as written, the manual's EXAMPLES as `man`
 renders them, indentation included. Every example is either run here, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into zpti by the fault tests. It installs a SIGUSR1 handler
 // without SA_RESTART, so that each SIGUSR1 makes a blocked read, write or
 // poll fail with EINTR, which the program must retry. zpti installs no

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Fault cases run against the built zpti: closed, odd and slow standard
 streams, huge input in constant memory, input that ends in the middle of a
 line, the input a run leaves to the next reader, signals while the program

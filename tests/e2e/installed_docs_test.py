@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The README's links lead to files that exist, both in the source tree and
 where `cmake --install` puts the README.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the end-to-end tests share: the program's path, taken from the
 command line, ways to run it on a pipe or at a pseudo-terminal, and probes
 of the running process."""
