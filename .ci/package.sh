@@ -61,7 +61,7 @@ done
 
 echo "== manual page lint"
 page=$build/docs/zpti.1
-head -n 1 "$page" | grep -qF "\"zpti $version\"" || fail "$page does not name version $version"
+grep -m 1 "^\.TH " "$page" | grep -qF "\"zpti $version\"" || fail "$page does not name version $version"
 lint=$(mandoc -T lint -W warning "$page" 2>&1) || fail "mandoc -T lint: $lint"
 [ -z "$lint" ] || fail "mandoc -T lint: $lint"
 lint=$(groff -ww -man -z "$page" 2>&1) || fail "groff -ww: $lint"
