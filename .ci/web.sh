@@ -8,17 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-source .ci/install-missing.sh
-install_missing cmake g++ make libgtest-dev python3 emscripten chromium
-# Some Node builds bring their own npm; Debian's come as two packages.
-command -v node >/dev/null || install_missing nodejs
-command -v npm >/dev/null || install_missing npm
-
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-8}
-
 echo "== native program for comparison"
-cmake --preset default >/dev/null
-cmake --build --preset default --target zpti --parallel "$jobs"
+source .ci/web-prerequisites.sh
 
 echo "== npm ci"
 (cd web && npm ci --no-audit --no-fund)

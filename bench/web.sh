@@ -12,13 +12,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-source .ci/install-missing.sh
-install_missing cmake g++ make libgtest-dev python3 emscripten chromium
-command -v node >/dev/null || install_missing nodejs
-command -v npm >/dev/null || install_missing npm
-
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-8}
-cmake --preset default >/dev/null
-cmake --build --preset default --target zpti --parallel "$jobs" >/dev/null
+source .ci/web-prerequisites.sh
 CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --workflow --preset web >/dev/null
 node bench/web_bench.mjs "${1:-15}"

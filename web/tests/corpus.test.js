@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { ROOT, ended, launchBrowser, openPage, output, runNative, startServer } from './harness.js';
+import { describe, it } from 'node:test';
+import { ROOT, ended, output, runNative, useServerAndBrowser } from './harness.js';
 
 const answers = (count) =>
   Array.from({ length: count }, (_, index) => `${(index % 3) + 1}\n`).join('');
@@ -59,17 +59,9 @@ function corpus() {
 // The input in the pieces a terminal hands over: each line with its line feed.
 const pieces = (input) => input.match(/[^\n]*\n|[^\n]+$/g) ?? [];
 
-let server;
-let browser;
 let page;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-  page = await openPage(browser, server);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
+useServerAndBrowser(async (web) => {
+  page = await web.openPage();
 });
 
 describe('raw inputs give identical bytes and status in both editions', () => {

@@ -6,6 +6,7 @@ import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -97,6 +98,29 @@ export async function openPage(browser, server) {
   await settle(page);
   page.errors = errors;
   return page;
+}
+
+// Starts the page's server and a browser before the tests of the file that
+// calls it, then runs `ready` with them, if given; stops both after the
+// tests. `openPage` opens the page in them.
+export function useServerAndBrowser(ready = async () => {}) {
+  const web = {
+    server: null,
+    browser: null,
+    openPage() {
+      return openPage(this.browser, this.server);
+    },
+  };
+  before(async () => {
+    web.server = await startServer();
+    web.browser = await launchBrowser();
+    await ready(web);
+  });
+  after(async () => {
+    await web.browser?.close();
+    await web.server?.close();
+  });
+  return web;
 }
 
 // Waits until the program waits for a key with nothing left to work

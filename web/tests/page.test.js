@@ -7,34 +7,24 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
   ARTIFACTS,
   SITE,
   ended,
-  launchBrowser,
   linesAsKeys,
   openPage,
   output,
   runNative,
   settle,
-  startServer,
   typeKeys,
+  useServerAndBrowser,
 } from './harness.js';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const COMPLETE = [...Array(50).fill('2'), 'Y', 'Y', 'Y', 'Y', 'Y'];
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = useServerAndBrowser();
 
 async function axeViolations(page) {
   await page.evaluate(AXE);
@@ -65,7 +55,7 @@ async function focus(page) {
 
 describe('accessibility', () => {
   it('axe-core finds no violation while a run waits and after it has ended', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     assert.deepEqual(await axeViolations(page), []);
     await typeKeys(page, linesAsKeys(['1', 'x']));
     await ended(page);
@@ -74,7 +64,7 @@ describe('accessibility', () => {
   });
 
   it('the terminal is in screen-reader mode and every control has a label', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const found = await page.evaluate(() => ({
       screenReaderMode: zptiPage.terminal.options.screenReaderMode,
       tree: document.querySelector('#terminal .xterm-accessibility-tree') !== null,
@@ -91,7 +81,7 @@ describe('accessibility', () => {
   });
 
   it('works by keyboard alone, with the focus always visible', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     // The page opens with the terminal ready for typing.
     assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
     await page.keyboard.press('Tab');
@@ -117,10 +107,10 @@ describe('accessibility', () => {
   });
 
   it('reads at 200% zoom: everything fits the width, nothing scrolls sideways', async () => {
-    const page = await browser.newPage();
+    const page = await web.browser.newPage();
     // A 1280 x 800 window at 200%.
     await page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     await settle(page);
     await typeKeys(page, linesAsKeys(['1', 'x']));
     await ended(page);
@@ -148,7 +138,7 @@ describe('accessibility', () => {
   });
 
   it('says how a run ended in words, not by colour alone', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     await typeKeys(page, linesAsKeys(COMPLETE));
     await ended(page);
     const said = await page.evaluate(() => ({
@@ -176,7 +166,7 @@ describe('privacy and offline use', () => {
         });
         python.on('exit', () => reject(new Error('http.server ended')));
       });
-      const page = await openPage(browser, { url: `http://127.0.0.1:${port}/` });
+      const page = await openPage(web.browser, { url: `http://127.0.0.1:${port}/` });
       await typeKeys(page, linesAsKeys(['3', 'x']));
       assert.equal((await ended(page)).code, 1114);
       assert.equal(await output(page), runNative('3\nx\n').output);
@@ -188,10 +178,10 @@ describe('privacy and offline use', () => {
   });
 
   it('asks nothing of any other origin, and stores nothing', async () => {
-    const page = await browser.newPage();
+    const page = await web.browser.newPage();
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     await settle(page);
     await typeKeys(page, linesAsKeys(COMPLETE));
     await ended(page);
@@ -199,7 +189,7 @@ describe('privacy and offline use', () => {
     await page.click('#again');
     await settle(page);
     const foreign = requests.filter(
-      (url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('blob:') && !url.startsWith('data:'),
+      (url) => !url.startsWith(`${web.server.origin}/`) && !url.startsWith('blob:') && !url.startsWith('data:'),
     );
     assert.deepEqual(foreign, []);
     const stored = await page.evaluate(async () => ({
@@ -216,7 +206,7 @@ describe('privacy and offline use', () => {
   });
 
   it('once loaded, runs and starts again without the server', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const failed = [];
     page.on('requestfailed', (request) => failed.push(request.url()));
     await page.setOfflineMode(true);

@@ -6,33 +6,22 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import {
   ARTIFACTS,
   ended,
-  launchBrowser,
   linesAsKeys,
-  openPage,
   output,
   runNative,
   runNativeAtTerminal,
   screen,
   screenRows,
   settle,
-  startServer,
   typeKeys,
+  useServerAndBrowser,
 } from './harness.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = useServerAndBrowser();
 
 const ENTER = { press: 'Enter' };
 const BACKSPACE = { press: 'Backspace' };
@@ -92,7 +81,7 @@ async function noteText(page) {
 
 describe('sessions against the native program', () => {
   it('a whole session typed key by key shows what the native program shows at a terminal', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     await typeKeys(page, keysOf(SESSION_LINES));
     const end = await ended(page);
     assert.deepEqual(end, { end: 0, code: 0, exitStatus: 0 });
@@ -112,7 +101,7 @@ describe('sessions against the native program', () => {
 
   it('a pasted session goes over line by line, each echoed after its question', async () => {
     const lines = [...SESSION_LINES.slice(0, 50).map((line) => line.input.trimEnd()), 'N'];
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     await page.evaluate((text) => {
       const data = new DataTransfer();
       data.setData('text/plain', text);
@@ -143,7 +132,7 @@ describe('sessions against the native program', () => {
   ];
   for (const test of failures) {
     it(`failure report ${test.name}`, async () => {
-      const page = await openPage(browser, server);
+      const page = await web.openPage();
       await typeKeys(page, test.keys);
       assert.deepEqual(await ended(page), { end: 1, code: test.code, exitStatus: 0 });
       const native = runNative(test.input);
@@ -173,7 +162,7 @@ describe('sessions against the native program', () => {
   ];
   for (const test of byte26) {
     it(`a line with byte 26 ${test.name}`, async () => {
-      const page = await openPage(browser, server);
+      const page = await web.openPage();
       await typeKeys(page, test.keys);
       const end = await ended(page);
       const native = runNative(test.input);
@@ -202,7 +191,7 @@ describe('sessions against the native program', () => {
   ];
   for (const test of dialogues) {
     it(`the dialogue ${test.name}`, async () => {
-      const page = await openPage(browser, server);
+      const page = await web.openPage();
       const replies = test.replies.flatMap((reply) => (typeof reply === 'string' ? [reply, ENTER] : [reply]));
       await typeKeys(page, [...linesAsKeys(answers), ...replies]);
       const end = await ended(page);
@@ -223,7 +212,7 @@ describe('sessions against the native program', () => {
   }
 
   it('a line goes over as typed up to 126 characters, and Ctrl-D mid-line as at a terminal', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const long = `${' '.repeat(125)}1`;
     await typeKeys(page, [long, '2222', ENTER, '1 2', CTRL_D, ' 1', ENTER, 'x', ENTER]);
     assert.equal((await ended(page)).code, 1114);
@@ -240,7 +229,7 @@ describe('sessions against the native program', () => {
 
 describe('around the terminal', () => {
   it('the progress line follows the program from item to item and phase to phase', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const bar = () => page.$eval('#progress-bar', (element) => element.value);
     assert.equal(await progressText(page), 'Item 1 of 50');
     await typeKeys(page, linesAsKeys(['1']));
@@ -267,13 +256,13 @@ describe('around the terminal', () => {
   });
 
   it('"Save transcript" downloads the session as plain text, lines as handed over', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const lines = [...Array(50).fill('3'), 'N'];
     await typeKeys(page, ['9', BACKSPACE, ...linesAsKeys(lines)]);
     await ended(page);
     const folder = mkdtempSync(join(tmpdir(), 'zpti-download-'));
     try {
-      const cdp = await browser.target().createCDPSession();
+      const cdp = await web.browser.target().createCDPSession();
       await cdp.send('Browser.setDownloadBehavior', {
         behavior: 'allow',
         downloadPath: folder,
@@ -299,7 +288,7 @@ describe('around the terminal', () => {
   });
 
   it('"Start again" appears once the run has ended and starts a fresh one', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     const again = () => page.$eval('#again', (element) => !element.hidden);
     assert.equal(await again(), false);
     await typeKeys(page, linesAsKeys(['2', 'x']));
@@ -326,7 +315,7 @@ describe('around the terminal', () => {
   });
 
   it('a finished run, kept as a screenshot', async () => {
-    const page = await openPage(browser, server);
+    const page = await web.openPage();
     await typeKeys(page, linesAsKeys([...Array(50).fill('1'), 'Y', 'Y', 'Y', 'Y', 'Y']));
     await ended(page);
     mkdirSync(ARTIFACTS, { recursive: true });

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: MIT
+# Sourced by .ci/web.sh and bench/web.sh: installs what the web edition's
+# build and browser need, and builds the native program that the page is
+# compared with, on CMAKE_BUILD_PARALLEL_LEVEL cores (8 by default), which it
+# leaves in $jobs.
+source .ci/install-missing.sh
+install_missing cmake g++ make libgtest-dev python3 emscripten chromium
+# Some Node builds bring their own npm; Debian's come as two packages.
+command -v node >/dev/null || install_missing nodejs
+command -v npm >/dev/null || install_missing npm
+
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-8}
+cmake --preset default >/dev/null
+cmake --build --preset default --target zpti --parallel "$jobs" >/dev/null
