@@ -137,7 +137,7 @@ bool Console::ReadConsoleLine() {
       ++chunk_position_;
       carriage_return_held_ = false;  // It stood right before the line feed.
       ++lines_;
-      if (echo_ != LineEcho::kNotTyped) EndTypedLine(true);
+      EndTypedLine(true);
       return true;
     }
   }
@@ -146,7 +146,7 @@ bool Console::ReadConsoleLine() {
     if (carriage_return_held_) KeepInLine(std::string_view(&kCarriageReturn, 1));
     carriage_return_held_ = false;
     ++lines_;
-    if (echo_ != LineEcho::kNotTyped) EndTypedLine(false);
+    EndTypedLine(false);
     return true;
   }
   return false;
@@ -158,9 +158,9 @@ void Console::EndTypedLine(bool ended_by_line_feed) {
   // without echo, leaves the screen where typing stopped; the line feed is
   // written as the terminal would have echoed it, and the terminal's output
   // processing makes of it what it makes of that echo.
-  if (echo_ == LineEcho::kLineFeedHidden || !ended_by_line_feed) {
-    WriteChar(kLineFeed);
-  }
+  // Input that was not typed is on no screen, and nothing is written for it.
+  if (echo_ == LineEcho::kNotTyped) return;
+  if (echo_ == LineEcho::kLineFeedHidden || !ended_by_line_feed) WriteChar(kLineFeed);
 }
 
 char Console::Fetch() {
