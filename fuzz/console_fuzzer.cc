@@ -137,7 +137,6 @@ struct Trace {
   std::vector<int> results;
   std::uint16_t failure_code = 0;
   ReadPosition position;
-  std::string output;
 };
 
 Trace RunReads(std::string_view input, std::size_t piece_size, const std::vector<ReadKind>& kinds,
@@ -184,7 +183,6 @@ Trace RunReads(std::string_view input, std::size_t piece_size, const std::vector
                                             : ErrorKind::kDataFormat));
   }
   trace.position = console.Position();
-  trace.output = sink.bytes();
 
   Require(trace.failure_code == kEndOfInputCode || trace.failure_code == kBadNumberCode ||
           trace.failure_code == kLongTokenCode);
@@ -192,17 +190,15 @@ Trace RunReads(std::string_view input, std::size_t piece_size, const std::vector
   Require(trace.position.line_length <= kLineLimit);
   // Each read, the failing one too, is counted once.
   Require(trace.position.read == static_cast<std::uint16_t>(trace.results.size() + 1));
-  // The report is all that was written.
   // A failed read writes nothing of its own: the report is the driver's.
-  Require(trace.output.empty());
+  Require(sink.bytes().empty());
   return trace;
 }
 
 bool SameTrace(const Trace& a, const Trace& b) {
   return a.results == b.results && a.failure_code == b.failure_code &&
          a.position.read == b.position.read && a.position.line == b.position.line &&
-         a.position.column == b.position.column &&
-         a.position.line_length == b.position.line_length && a.output == b.output;
+         a.position.column == b.position.column && a.position.line_length == b.position.line_length;
 }
 
 }  // namespace

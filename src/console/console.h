@@ -169,7 +169,7 @@ class Console {
   std::uint16_t lines_ = 0;
 };
 
-// Sets up both console files over `source` and `sink`; reads and writes nothing.
+// Sets up the console over `source` and `sink`; reads and writes nothing.
 Console OpenConsole(ByteSource& source, ByteSink& sink, ConsoleStorage& storage);
 
 }  // namespace zpti

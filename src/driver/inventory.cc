@@ -15,40 +15,27 @@
 namespace zpti {
 namespace {
 
-// One phase of the run; only the questionnaire changes the totals, and only
-// it has items to tell of.
-struct PhaseStep {
-  Phase phase;
-  void (*run)(Console& console, PoleTotals& totals, const ItemCallback& item_begun);
-};
-
-constexpr PhaseStep kPhases[] = {
-    {Phase::kIntroduction,
-     [](Console& console, PoleTotals&, const ItemCallback&) { ShowIntroduction(console); }},
-    {Phase::kQuestions,
-     [](Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
-       AskQuestions(console, totals, item_begun);
-     }},
-    {Phase::kScoreSummary, [](Console& console, PoleTotals& totals,
-                              const ItemCallback&) { ShowScoreSummary(console, totals); }},
-    {Phase::kTypeProfile, [](Console& console, PoleTotals& totals,
-                             const ItemCallback&) { ShowTypeProfile(console, totals); }},
-    {Phase::kImplications, [](Console& console, PoleTotals& totals,
-                              const ItemCallback&) { OfferImplications(console, totals); }},
-};
-
 // Runs the phases in order, telling `observer` of each phase and item; a
 // failed read ends them with the failure report.
 void RunPhases(Console& console, ByteSink& output, PoleTotals& totals, ProgressObserver* observer) {
   ItemCallback item_begun;
   if (observer != nullptr) item_begun = [observer](int number) { observer->ItemBegun(number); };
-  Phase phase = kPhases[0].phase;
+  Phase phase = Phase::kIntroduction;
+  const auto begin = [&](Phase next) {
+    phase = next;
+    if (observer != nullptr) observer->PhaseBegun(next);
+  };
   try {
-    for (const PhaseStep& step : kPhases) {
-      phase = step.phase;
-      if (observer != nullptr) observer->PhaseBegun(phase);
-      step.run(console, totals, item_begun);
-    }
+    begin(Phase::kIntroduction);
+    ShowIntroduction(console);
+    begin(Phase::kQuestions);
+    AskQuestions(console, totals, item_begun);
+    begin(Phase::kScoreSummary);
+    ShowScoreSummary(console, totals);
+    begin(Phase::kTypeProfile);
+    ShowTypeProfile(console, totals);
+    begin(Phase::kImplications);
+    OfferImplications(console, totals);
   } catch (const ConsoleFailure& failure) {
     // The report follows everything written before the failure.
     console.Flush();
