@@ -72,7 +72,6 @@ void ReportFailure(ByteSink& output, std::string_view message, std::uint16_t cod
   report.AppendHexWord(position.input.line_length);
   report.AppendLineEnd();
   output.Write(report.text());
-  throw FailureReported{code};
 }
 
 void ReportFileFailure(ByteSink& output, const ConsoleFile& file, const FailurePosition& position) {

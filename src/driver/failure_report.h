@@ -10,12 +10,6 @@
 
 namespace zpti {
 
-// Carries a reported failure back to RunInventory, which alone catches it;
-// nothing of the interrupted phase runs after it.
-struct FailureReported {
-  std::uint16_t code;
-};
-
 // Where the run stood at a failure, for the position line of the report.
 struct FailurePosition {
   // The phase that was running, counted from 1.
@@ -25,15 +19,13 @@ struct FailurePosition {
 };
 
 // Writes the failure report for `message` and `code` straight to `output`,
-// and ends the run by throwing FailureReported. Never returns. REQUIRES: all
-// earlier output has been written to `output`.
-[[noreturn]] void ReportFailure(ByteSink& output, std::string_view message, std::uint16_t code,
-                                const FailurePosition& position);
+// in one piece. REQUIRES: all earlier output has been written to `output`.
+void ReportFailure(ByteSink& output, std::string_view message, std::uint16_t code,
+                   const FailurePosition& position);
 
 // Reports the failure recorded in `file`: its kind's text, " error in file "
-// and the file's name, with the file's error code. Never returns.
-[[noreturn]] void ReportFileFailure(ByteSink& output, const ConsoleFile& file,
-                                    const FailurePosition& position);
+// and the file's name, with the file's error code.
+void ReportFileFailure(ByteSink& output, const ConsoleFile& file, const FailurePosition& position);
 
 }  // namespace zpti
 

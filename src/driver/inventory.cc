@@ -15,33 +15,51 @@
 namespace zpti {
 namespace {
 
-// Runs the phases in order, telling `observer` of each phase and item; a
-// failed read ends them with the failure report.
-void RunPhases(Console& console, ByteSink& output, PoleTotals& totals, ProgressObserver* observer) {
-  ItemCallback item_begun;
-  if (observer != nullptr) item_begun = [observer](int number) { observer->ItemBegun(number); };
-  Phase phase = Phase::kIntroduction;
-  const auto begin = [&](Phase next) {
-    phase = next;
-    if (observer != nullptr) observer->PhaseBegun(next);
-  };
-  try {
-    begin(Phase::kIntroduction);
-    ShowIntroduction(console);
-    begin(Phase::kQuestions);
-    AskQuestions(console, totals, item_begun);
-    begin(Phase::kScoreSummary);
-    ShowScoreSummary(console, totals);
-    begin(Phase::kTypeProfile);
-    ShowTypeProfile(console, totals);
-    begin(Phase::kImplications);
-    OfferImplications(console, totals);
-  } catch (const ConsoleFailure& failure) {
-    // The report follows everything written before the failure.
-    console.Flush();
-    ReportFileFailure(output, failure.file,
-                      {static_cast<std::uint16_t>(phase), console.Position()});
+// Keeps what the run's outcome and its failure report need to know, and
+// passes every event on to the caller's observer, if there is one.
+class RunRecorder final : public ProgressObserver {
+ public:
+  RunRecorder(RunOutcome& outcome, ProgressObserver* next) : outcome_(outcome), next_(next) {}
+
+  void PhaseBegun(Phase phase) override {
+    phase_ = phase;
+    if (next_ != nullptr) next_->PhaseBegun(phase);
   }
+  void ItemBegun(int number) override {
+    if (next_ != nullptr) next_->ItemBegun(number);
+  }
+  void ItemAnswered(int number, int answer) override {
+    outcome_.items_answered = number;
+    outcome_.answers[static_cast<std::size_t>(number - 1)] = static_cast<std::uint8_t>(answer);
+    if (next_ != nullptr) next_->ItemAnswered(number, answer);
+  }
+  void ScoresShown(const PoleTotals& totals, TypeIndex type) override {
+    outcome_.type = type;
+    if (next_ != nullptr) next_->ScoresShown(totals, type);
+  }
+
+  // The phase that began last, for the failure report.
+  Phase phase() const { return phase_; }
+
+ private:
+  RunOutcome& outcome_;
+  ProgressObserver* next_;
+  Phase phase_ = Phase::kIntroduction;
+};
+
+// Runs the five phases in order. A failed read leaves them by ConsoleFailure.
+void RunPhases(Console& console, PoleTotals& totals, RunRecorder& recorder) {
+  recorder.PhaseBegun(Phase::kIntroduction);
+  ShowIntroduction(console);
+  recorder.PhaseBegun(Phase::kQuestions);
+  AskQuestions(console, totals, &recorder);
+  recorder.PhaseBegun(Phase::kScoreSummary);
+  ShowScoreSummary(console, totals);
+  recorder.ScoresShown(totals, ComputeTypeIndex(totals));
+  recorder.PhaseBegun(Phase::kTypeProfile);
+  ShowTypeProfile(console, totals);
+  recorder.PhaseBegun(Phase::kImplications);
+  OfferImplications(console, totals);
 }
 
 struct FreeDeleter {
@@ -67,11 +85,17 @@ RunOutcome RunInventory(ByteSource& input, ByteSink& output, ProgressObserver* o
     return outcome;
   }
   Console console = OpenConsole(input, output, *storage);
+  RunRecorder recorder(outcome, observer);
   try {
-    RunPhases(console, output, outcome.totals, observer);
-  } catch (const FailureReported& failure) {
+    RunPhases(console, outcome.totals, recorder);
+  } catch (const ConsoleFailure& failure) {
+    // The one place a failure is handled: the report follows everything
+    // written before it, and nothing of the interrupted phase runs again.
+    console.Flush();
+    ReportFileFailure(output, failure.file,
+                      {static_cast<std::uint16_t>(recorder.phase()), console.Position()});
     outcome.end = RunEnd::kFailed;
-    outcome.error_code = failure.code;
+    outcome.error_code = failure.file.error_code;
   }
   // Leaves the input after the last line taken to whoever reads it next.
   console.Finish();

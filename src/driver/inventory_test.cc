@@ -154,11 +154,14 @@ TEST(RunInventoryTest, AnswersSharingALineAreTakenWithoutWaiting) {
   EXPECT_EQ(result.read_calls, 2U);
 }
 
-// Notes every event as a word: "P2" for a phase, "I7" for an item.
+// Notes every event as a word: "P2" for a phase, "I7" for an item, "A2" for
+// an answer and "S13" for the scores with their type.
 class RecordingObserver : public ProgressObserver {
  public:
   void PhaseBegun(Phase phase) override { Note('P', static_cast<int>(phase)); }
   void ItemBegun(int number) override { Note('I', number); }
+  void ItemAnswered(int /*number*/, int answer) override { Note('A', answer); }
+  void ScoresShown(const PoleTotals& /*totals*/, TypeIndex type) override { Note('S', type); }
   const std::string& events() const { return events_; }
 
  private:
@@ -169,22 +172,26 @@ class RecordingObserver : public ProgressObserver {
   std::string events_;
 };
 
-std::string ItemEvents(int first, int last) {
+// The events of items `first` to `last`, each answered with `answer` up to
+// `answered`.
+std::string ItemEvents(int first, int last, char answer, int answered) {
   std::string events;
   for (int number = first; number <= last; ++number) {
     events += (number == first ? "I" : " I") + std::to_string(number);
+    if (number <= answered) events += std::string(" A") + answer;
   }
   return events;
 }
 
-TEST(RunInventoryTest, ObserverHearsEachPhaseAndItemAsItBegins) {
+TEST(RunInventoryTest, ObserverHearsEachPhaseItemAnswerAndTheScores) {
   static const struct {
     std::string input;
     std::string events;
   } kCases[] = {
-      {SameAnswerScript('2') + "N\n", "P1 P2 " + ItemEvents(1, 50) + " P3 P4 P5"},
-      {"1 2 2\n", "P1 P2 " + ItemEvents(1, 4)},
-      {"1\n2\nx\n", "P1 P2 " + ItemEvents(1, 3)},
+      {SameAnswerScript('2') + "N\n", "P1 P2 " + ItemEvents(1, 50, '2', 50) + " P3 S13 P4 P5"},
+      {SameAnswerScript('1'), "P1 P2 " + ItemEvents(1, 50, '1', 50) + " P3 S0 P4 P5"},
+      {"1 2 2\n", "P1 P2 I1 A1 I2 A2 I3 A2 I4"},
+      {"7 3\n1\nx\n", "P1 P2 I1 A3 I2 A1 I3"},
       {"", "P1 P2 I1"},
   };
   for (const auto& test : kCases) {
@@ -195,6 +202,35 @@ TEST(RunInventoryTest, ObserverHearsEachPhaseAndItemAsItBegins) {
     EXPECT_EQ(observer.events(), test.events) << test.input;
     // What is written does not depend on whether anyone listens.
     EXPECT_EQ(sink.bytes(), RunSession(test.input).output) << test.input;
+  }
+}
+
+TEST(RunInventoryTest, OutcomeKeepsTheAnswersTakenAndTheType) {
+  static const struct {
+    std::string input;
+    RunEnd end;
+    std::uint16_t code;
+    std::string answers;  // One digit per item, 0 where none was taken.
+    int type;             // -1 where the score table was not reached.
+  } kCases[] = {
+      {SameAnswerScript('2') + "N\n", RunEnd::kCompleted, 0, std::string(50, '2'), 13},
+      // The end of input at the yes/no question comes after the table.
+      {SameAnswerScript('1'), RunEnd::kFailed, 1103, std::string(50, '1'), 0},
+      {"9 3 1\n2\nx\n", RunEnd::kFailed, 1114, "312" + std::string(47, '0'), -1},
+      {"", RunEnd::kFailed, 1103, std::string(50, '0'), -1},
+  };
+  for (const auto& test : kCases) {
+    const RunOutcome outcome = RunSession(test.input).outcome;
+    EXPECT_EQ(outcome.end, test.end) << test.input;
+    EXPECT_EQ(outcome.error_code, test.code) << test.input;
+    std::string answers;
+    for (const std::uint8_t answer : outcome.answers) answers += static_cast<char>('0' + answer);
+    EXPECT_EQ(answers, test.answers) << test.input;
+    EXPECT_EQ(
+        outcome.items_answered,
+        static_cast<int>(test.answers.find('0') == std::string::npos ? 50 : test.answers.find('0')))
+        << test.input;
+    EXPECT_EQ(outcome.type.has_value() ? *outcome.type : -1, test.type) << test.input;
   }
 }
 

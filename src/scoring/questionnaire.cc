@@ -20,18 +20,26 @@ void WriteItem(Console& console, const Item& item) {
   }
 }
 
+// The answer number whose flag ReadAnswer set.
+int AnswerOf(const AnswerFlags& flags) {
+  int answer = 1;
+  while (answer < kHighestAnswer && flags[static_cast<std::size_t>(answer - 1)] == 0) ++answer;
+  return answer;
+}
+
 }  // namespace
 
-void AskQuestions(Console& console, PoleTotals& totals, const ItemCallback& item_begun) {
+void AskQuestions(Console& console, PoleTotals& totals, ItemObserver* observer) {
   AnswerFlags flags{};
   ItemScores scores;
   int number = 0;
   const auto ask = [&](std::span<const Item> items) {
     for (const Item& item : items) {
       ++number;
-      if (item_begun) item_begun(number);
+      if (observer != nullptr) observer->ItemBegun(number);
       WriteItem(console, item);
       ReadAnswer(console, flags);
+      if (observer != nullptr) observer->ItemAnswered(number, AnswerOf(flags));
       ScoreItem(item, flags, scores);
       AccumulateScores(console, scores, totals);
     }

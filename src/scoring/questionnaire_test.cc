@@ -75,30 +75,52 @@ TEST(AskQuestionsTest, AnswersOnOneLineStillShowEveryItem) {
   EXPECT_EQ(on_one_line.output, by_line.output);
 }
 
-TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsText) {
-  const std::string script = test::SameAnswerScript('1');
+// Notes each item number as it begins, how much had been written by then,
+// and each answer taken.
+class NotingObserver : public ItemObserver {
+ public:
+  NotingObserver(Console& console, const test::StringSink& sink) : console_(console), sink_(sink) {}
+  void ItemBegun(int number) override {
+    numbers.push_back(number);
+    console_.Flush();
+    written_before.push_back(sink_.bytes().size());
+  }
+  void ItemAnswered(int number, int answer) override {
+    EXPECT_EQ(number, numbers.back());
+    answers += static_cast<char>('0' + answer);
+  }
+  std::vector<int> numbers;
+  std::vector<std::size_t> written_before;
+  std::string answers;
+
+ private:
+  Console& console_;
+  const test::StringSink& sink_;
+};
+
+TEST(AskQuestionsTest, TellsEachItemNumberBeforeItsTextAndEachAnswerTaken) {
+  // Passed-over numbers are not answers; a 3 on a two-option item is.
+  const std::string script = "0 3 4 -1 2\n" + test::SameAnswerScript('1').substr(2);
   test::StringSource source(script);
   test::StringSink sink;
   ConsoleStorage storage;
   Console console = OpenConsole(source, sink, storage);
   PoleTotals totals;
-  std::vector<int> numbers;
-  std::vector<std::size_t> written_before;
-  AskQuestions(console, totals, [&](int number) {
-    numbers.push_back(number);
-    console.Flush();
-    written_before.push_back(sink.bytes().size());
-  });
+  NotingObserver observer(console, sink);
+  AskQuestions(console, totals, &observer);
   console.Flush();
-  ASSERT_EQ(numbers.size(), kItemBank.size());
-  for (std::size_t index = 0; index < numbers.size(); ++index) {
-    EXPECT_EQ(numbers[index], static_cast<int>(index) + 1);
+  ASSERT_EQ(observer.numbers.size(), kItemBank.size());
+  EXPECT_EQ(observer.answers, "32" + std::string(48, '1'));
+  for (std::size_t index = 0; index < observer.numbers.size(); ++index) {
+    EXPECT_EQ(observer.numbers[index], static_cast<int>(index) + 1);
     // Item n's first line is not out yet when n is told.
     const Item& item = kItemBank[index];
     const std::string first = item.PromptLines().empty() ? std::string(item.indent(), ' ') + "1. " +
                                                                std::string(item.Options()[0].text)
                                                          : std::string(item.PromptLines()[0]);
-    EXPECT_EQ(sink.bytes().find(first, written_before[index]), written_before[index]) << index;
+    EXPECT_EQ(sink.bytes().find(first, observer.written_before[index]),
+              observer.written_before[index])
+        << index;
   }
 }
 
