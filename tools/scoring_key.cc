@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -19,6 +20,7 @@
 
 #include "scoring/item_bank.h"
 #include "scoring/poles.h"
+#include "scoring/score_summary.h"
 
 namespace zpti {
 namespace {
@@ -81,6 +83,19 @@ void WriteItemRows(std::ostream& out, std::size_t first, std::size_t end) {
   }
 }
 
+// The type of a respondent who gives the same answer number to every item.
+std::string TypeOfSameAnswer(std::size_t number) {
+  PoleTotals totals;
+  for (const Item& item : kItemBank) {
+    const auto options = item.Options();
+    if (number > options.size()) continue;
+    const Option& option = options[number - 1];
+    totals[option.pole] = static_cast<std::int16_t>(totals[option.pole] + option.weight);
+  }
+  const auto code = TypeCodeOf(ComputeTypeIndex(totals)).DisplayForm();
+  return std::string(code.begin(), code.end());
+}
+
 std::string Document() {
   std::ostringstream out;
   out << "# zpti scoring key\n\n"
@@ -95,6 +110,20 @@ std::string Document() {
          "wins its dimension; a tie goes to E, S, T and J.\n\n"
          "Items are counted from 1 in the order they are asked; options are numbered as\n"
          "on the screen.\n\n"
+         "## The order of the options\n\n"
+         "The order of the options is fixed, and answer files rely on it, so it stays as\n"
+         "it is. The J option comes first in every J-P item, word pairs included; the E\n"
+         "option comes first in every E-I question, and the three E-I word pairs put I\n"
+         "first; the F option comes first in every T-F question. The S-N items and the\n"
+         "T-F word pairs mix the order. So the same answer number given to every item\n"
+         "leads to one "
+         "type: all 1s give "
+      << TypeOfSameAnswer(1) << ", all 2s give " << TypeOfSameAnswer(2)
+      << ".\n\n"
+         "When you read a result, keep this in mind: a respondent who tends to pick the\n"
+         "first option, or the second, is pushed towards these types. A result near one\n"
+         "of them with small margins in the score table says little on its own; look at\n"
+         "whether the answers vary from item to item before you rely on it.\n\n"
          "## Dimensions\n\n"
          "| Dimension | Items | Left pole | Most points | Right pole | Most points |\n"
          "|---|---:|---|---:|---|---:|\n";
