@@ -30,7 +30,7 @@ flock 9
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 export SOURCE_DATE_EPOCH
 
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 if [ $# -ge 1 ]; then
   linux_zpti=$(realpath "$1")
   [ -x "$linux_zpti" ] || fail "$1 is not an executable"

@@ -122,7 +122,7 @@ if(WIN32)
   # the other time stamps.
   set(zpti_files LICENSE.txt README.md scoring-key.md zpti.exe)
   list(TRANSFORM zpti_files PREPEND ${zpti_archive}/)
-  find_program(ZPTI_ZIP zip REQUIRED)
+  find_program(ZPTI_ZIP zip)
   set(zpti_pack
     COMMAND ${CMAKE_COMMAND} -E chdir archive touch -d ${ZPTI_RELEASE_TIME} ${zpti_files}
     COMMAND ${CMAKE_COMMAND} -E chdir archive ${CMAKE_COMMAND} -E env TZ=UTC
