@@ -115,12 +115,17 @@ install(FILES ${ZPTI_DOCS} DESTINATION ${ZPTI_DOCDIR})
 
 # The archive, the same to the byte wherever it is built from the same
 # sources: what `cmake --install --strip` puts in one folder, with the names
-# sorted, owned by root, every file dated with the release.
+# sorted, no owner but root, every file dated with the release.
 if(WIN32)
   set(zpti_archive zpti-${PROJECT_VERSION}-win64)
   # zip takes the files' times, in local time; -X leaves out the owners and
   # the other time stamps.
-  set(zpti_files LICENSE.txt README.md scoring-key.md zpti.exe)
+  set(zpti_files zpti.exe)
+  foreach(zpti_doc ${ZPTI_DOCS})
+    get_filename_component(zpti_name ${zpti_doc} NAME)
+    list(APPEND zpti_files ${zpti_name})
+  endforeach()
+  list(SORT zpti_files)
   list(TRANSFORM zpti_files PREPEND ${zpti_archive}/)
   find_program(ZPTI_ZIP zip)
   set(zpti_pack
