@@ -11,9 +11,6 @@ cd "$(dirname "$0")/.."
 echo "== native program for comparison"
 source .ci/web-prerequisites.sh
 
-echo "== npm ci"
-(cd web && npm ci --no-audit --no-fund)
-
 echo "== web build"
 CMAKE_BUILD_PARALLEL_LEVEL=$jobs cmake --workflow --preset web
 

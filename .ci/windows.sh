@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source .ci/install-missing.sh
-install_missing cmake g++ make g++-mingw-w64-x86-64-posix wine wine64 python3 unzip zip
+install_missing cmake g++ make dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 python3 unzip zip
 
 fail() {
   echo "windows.sh: $*" >&2
@@ -27,12 +27,10 @@ exec 9>build/windows.lock
 flock 9
 
 # zpti.exe is dated with the newest changelog entry, as the packages are.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' cmake/debian/changelog | head -n 1)" +%s)
-fi
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 export SOURCE_DATE_EPOCH
 
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 if [ $# -ge 1 ]; then
   linux_zpti=$(realpath "$1")
   [ -x "$linux_zpti" ] || fail "$1 is not an executable"
@@ -49,9 +47,7 @@ cross_build() {
   local source=$1 build=$2
   cmake --fresh -S "$source" -B "$build" --toolchain "$source/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DZPTI_BUILD_TESTS=OFF -DZPTI_WARNINGS_AS_ERRORS=ON >/dev/null
-  cmake --build "$build" --parallel "$jobs" >/dev/null
-  rm -rf "$build/packages"
-  (cd "$build" && cpack >/dev/null)
+  cmake --build "$build" --target all archive --parallel "$jobs" >/dev/null
 }
 
 work=$(mktemp -d)
@@ -70,9 +66,9 @@ zip=$(ls "$(pwd)"/build/mingw/packages/zpti-*-win64.zip)
 echo "$zip"
 
 echo "== the .zip"
-unzip -Z1 "$zip" | sed 's#^[^/]*/##' | sort >"$work/zip.list"
-printf '%s\n' "" LICENSE.txt README.md scoring-key.md zpti.exe | sort >"$work/zip.expected"
-diff "$work/zip.expected" "$work/zip.list" || fail "the .zip should hold just these files"
+unzip -Z1 "$zip" | sed 's#^[^/]*/##' >"$work/zip.list"
+printf '%s\n' LICENSE.txt README.md scoring-key.md zpti.exe >"$work/zip.expected"
+diff "$work/zip.expected" "$work/zip.list" || fail "the .zip should hold just these files, sorted"
 mkdir "$work/zip"
 unzip -q "$zip" -d "$work/zip"
 unpacked=$(echo "$work"/zip/zpti-*-win64)

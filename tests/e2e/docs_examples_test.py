@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""Runs the examples of the README and of the manual page as a reader pastes
-them: the README's sh code blocks as written, the manual's EXAMPLES as `man`
-renders them, indentation included. Every example is either run here, with
+"""Runs the examples of the README, of docs/*.md and of the manual page as a
+reader pastes them: the sh code blocks as written, the manual's EXAMPLES as
+`man` renders them, indentation included. Every example is either run here, with
 its output checked, or listed with the reason it cannot run in a test.
 
 Usage: docs_examples_test.py ZPTI README.md MANUAL_PAGE MAN_OR_EMPTY"""
 
+import glob
 import os
 import re
 import subprocess
@@ -110,6 +111,13 @@ SKIPPED = {
         "builds packages and installs one as root, checked by .ci/package.sh",
     "cmake --build build/default --target scoring_key_doc":
         "rewrites docs/scoring-key.md; the test scoring_key_doc_up_to_date checks it",
+    "cmake --build build/release --target archive":
+        "packs the release build made before it; checked by .ci/package.sh",
+    "apt-get install -y cmake g++ make debhelper dpkg-dev":
+        "installs packages as root and builds the Debian packages beside the clone, "
+        "as .ci/package.sh does",
+    "apt-get install g++-mingw-w64-x86-64-posix cmake zip":
+        "installs packages as root and cross-builds, as .ci/windows.sh does",
     "apt-get install g++-mingw-w64-x86-64-posix cmake":
         "installs packages as root and cross-builds, as .ci/windows.sh does",
     "export WINEPREFIX=$(mktemp -d) WINEDEBUG=-all":
@@ -120,11 +128,17 @@ SKIPPED = {
 
 
 def readme_examples():
-    with open(README, encoding="utf-8") as file:
-        text = file.read()
-    # A block may be indented under a list item; its lines lose that indent.
-    blocks = re.findall(r"^( *)```sh\n(.*?)^\1```$", text, re.M | re.S)
-    return [("README.md", re.sub(rf"(?m)^{indent}", "", body)) for indent, body in blocks]
+    """The sh blocks of the README and of the Markdown files in docs/."""
+    docs = os.path.join(os.path.dirname(README), "docs")
+    examples = []
+    for path in [README] + sorted(glob.glob(os.path.join(docs, "*.md"))):
+        with open(path, encoding="utf-8") as file:
+            text = file.read()
+        # A block may be indented under a list item; its lines lose that indent.
+        blocks = re.findall(r"^( *)```sh\n(.*?)^\1```$", text, re.M | re.S)
+        examples += [(os.path.basename(path), re.sub(rf"(?m)^{indent}", "", body))
+                     for indent, body in blocks]
+    return examples
 
 
 def manual_examples():

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Raw inputs fed to both editions: the fuzz seeds and the end-to-end
 // inputs. The page gets each input's bytes as a terminal hands them over,
 // a line at a time and then the end, past its own editing; its program must

@@ -4,11 +4,15 @@
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+
+// The test tools are installed in the build tree, on NODE_PATH, which only
+// require searches.
+const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const SITE = resolve(process.env.ZPTI_SITE ?? join(ROOT, 'build/web/site'));
