@@ -94,7 +94,8 @@ class Tree(unittest.TestCase):
     def test_the_source_tree_follows_the_table(self):
         found = violations(SOURCE)
         if found:
-            self.fail("\n".join(found + [f"change the include, or {RULES} if the direction is meant"]))
+            advice = f"change the include, or {RULES} if the direction is meant"
+            self.fail("\n".join(found + [advice]))
 
 
 class Checker(unittest.TestCase):
