@@ -56,7 +56,7 @@ def markdown_examples(path):
         # A block may be indented under a list item; its lines lose that indent.
         examples.append(Example(f"{name}:{line}", re.sub(rf"(?m)^{indent}", "", body),
                                 marker.group(1) if marker else None))
-    stray = text.count(MARKER) - used
+    stray = FENCE.sub("", text).count(MARKER) - used
     return examples, [f"{name}: {stray} '{MARKER}' markers stand before no sh block"] * (stray > 0)
 
 
