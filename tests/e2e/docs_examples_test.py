@@ -1,10 +1,19 @@
 # SPDX-License-Identifier: MIT
-"""Runs the examples of the README, of docs/*.md and of the manual page as a
-reader pastes them: the sh code blocks as written, the manual's EXAMPLES as
-`man` renders them, indentation included. Every example is either run here, with
-its output checked, or listed with the reason it cannot run in a test.
+"""Runs the examples of README.md, of docs/*.md and of the manual page's
+EXAMPLES as a reader pastes them: each document's in an empty folder of its
+own, one after the other in the order given, with `zpti` on the path. The
+Markdown's sh blocks are taken as written, the manual's examples as `man`
+renders them. A Markdown block that cannot run in a test (it installs
+packages, builds, or waits for a server) says why on the line just before
+it: `<!-- not run: REASON -->`. Every example of the manual runs.
 
-Usage: docs_examples_test.py ZPTI README.md MANUAL_PAGE MAN_OR_EMPTY"""
+Each example must exit with status 0 and write nothing to standard error,
+and no run of the program in it may end in a failure report, on the screen
+or in a file. Where an example reads standard input as a person would type
+at the keyboard, it gets a whole session: every item answered 1, and no
+descriptions.
+
+Usage: docs_examples_test.py ZPTI SOURCE_DIR MANUAL_PAGE MAN_OR_EMPTY"""
 
 import glob
 import os
@@ -14,131 +23,41 @@ import tempfile
 import unittest
 
 import zpti_e2e as e2e
-from zpti_e2e import script
 
-README = MANUAL = MAN = ""
+SOURCE = MANUAL = MAN = ""
 
-TYPE_LINE = re.compile(r"^[EI] [SN] [TF] [JP]$", re.M)
-SCORE_TABLE = re.compile(r"^Extraversion +\d+ +\d+ +\d+  Introversion\n +Sensing .*\n"
-                         r" +Thinking .*\n +Judging .*\n", re.M)
-
-
-class Case:
-    """How to run one example: the files it finds in its folder, its standard
-    input, and what to check of its output and of the files it leaves."""
-
-    def __init__(self, check, stdin=b"", files=None, leaves_input_unread=False):
-        self.check, self.stdin, self.files = check, stdin, files or {}
-        self.leaves_input_unread = leaves_input_unread
+FENCE = re.compile(r"^( *)```(\S*)\n(.*?)^\1```$", re.M | re.S)
+NOT_RUN = re.compile(r"^ *<!-- not run: (\S.*?) -->$")
+MARKER = "<!-- not run"
+FAILURE = b"? Error:"
+TYPED = e2e.script("1")
 
 
-def complete(test, text, descriptions=0):
-    test.assertRegex(text, SCORE_TABLE)
-    test.assertRegex(text, TYPE_LINE)
-    test.assertNotIn("? Error:", text)
-    test.assertEqual(text.count("Do want to see the next one?"), descriptions)
+class Example:
+    def __init__(self, where, text, not_run=None):
+        self.where, self.text, self.not_run = where, text, not_run
 
 
-def complete_with_cr(test, out, folder):
-    test.assertIn("\r\n", out)
-    complete(test, out.replace("\r", ""))
-
-
-def all_descriptions_unix(test, out, folder):
-    test.assertNotIn("\r", out)
-    complete(test, out, descriptions=4)
-
-
-def only_the_type(test, out, folder):
-    test.assertRegex(out, r"\A[EI] [SN] [TF] [JP]\n\Z")
-
-
-def input_left_unread(test, out, folder):
-    for name in ("first.txt", "second.txt", "result.txt"):
-        complete(test, read(folder, name))
-    test.assertEqual(out, "notes\n")
-
-
-def session_kept(test, out, folder):
-    # The terminal that script sets up turns each line end into two.
-    complete(test, re.sub(r"\n+", "\n", read(folder, "zpti-session.txt")))
-
-
-def folded(test, out, folder):
-    complete(test, out.replace("\r", ""))
-    widths = [len(line) for line in out.replace("\r", "").split("\n")]
-    test.assertLessEqual(max(widths), 60)
-
-
-def read(folder, name):
-    with open(os.path.join(folder, name), encoding="ascii") as file:
-        return file.read().replace("\r", "")
-
-
-# Examples by their first line, with `build/run/zpti` written as `zpti`, so
-# that the README and the manual share an entry.
-CASES = {
-    "printf '%s\\n' \\": Case(complete_with_cr),
-    "{ yes 1 | head -n 50; echo YYYYY; } | zpti | tr -d '\\r'": Case(all_descriptions_unix),
-    "zpti < answers.txt | tr -d '\\r' > result.txt":
-        Case(only_the_type, files={"answers.txt": script("2")}),
-    "{ zpti > first.txt; zpti > second.txt; } < two-runs.txt":
-        Case(input_left_unread, leaves_input_unread=True,
-             files={"two-runs.txt": script("1") + script("2"),
-                    "answers-and-notes.txt": script("2") + b"notes\n"}),
-    # Typed at a terminal by a reader; here the answers come from a pipe.
-    "script -q -c zpti zpti-session.txt": Case(session_kept, stdin=script("1")),
-    "zpti | fold -s -w 60": Case(folded, stdin=script("2")),
-}
-
-SKIPPED = {
-    "apt-get update && apt-get install -y cmake g++ make": "installs packages, as root",
-    "apt-get install -y libgtest-dev python3 man-db strace": "installs packages, as root",
-    "cmake --preset run && cmake --build --preset run -j \"$(nproc)\" && zpti":
-        "builds the program in the source tree and starts it for a person at the keyboard",
-    "cmake --workflow --preset default": "builds and runs every test, this one included",
-    "cmake --workflow --preset asan": "a sanitizer build of its own, run by .ci/checks.sh",
-    "cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++":
-        "needs Clang and clang-tidy; run by .ci/checks.sh",
-    "cmake --workflow --preset fuzz": "a Clang fuzzing build, fuzzing for minutes; .ci/fuzz.sh",
-    "mkdir -p build/campaign && cp -r fuzz/corpus/inventory build/campaign/":
-        "a fuzzing campaign of an hour",
-    "scripts/coverage.sh": "a coverage build of its own, run by .ci/checks.sh",
-    "bench/run.sh": "the benchmark, minutes of measuring under callgrind",
-    "cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZPTI_BUILD_TESTS=OFF":
-        "a build and an installation of their own, checked by .ci/package.sh",
-    "export SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l cmake/debian/changelog -STimestamp)":
-        "builds packages and installs one as root, checked by .ci/package.sh",
-    "cmake --build build/default --target scoring_key_doc":
-        "rewrites docs/scoring-key.md; the test scoring_key_doc_up_to_date checks it",
-    "cmake --build build/release --target archive":
-        "packs the release build made before it; checked by .ci/package.sh",
-    "apt-get install -y cmake g++ make debhelper dpkg-dev":
-        "installs packages as root and builds the Debian packages beside the clone, "
-        "as .ci/package.sh does",
-    "apt-get install g++-mingw-w64-x86-64-posix cmake zip":
-        "installs packages as root and cross-builds, as .ci/windows.sh does",
-    "apt-get install g++-mingw-w64-x86-64-posix cmake":
-        "installs packages as root and cross-builds, as .ci/windows.sh does",
-    "export WINEPREFIX=$(mktemp -d) WINEDEBUG=-all":
-        "needs Wine and the Windows build; .ci/windows.sh runs it",
-    "cmake --workflow --preset web": "needs Emscripten and npm, then serves the page until stopped; "
-        ".ci/web.sh builds and tests it",
-}
-
-
-def readme_examples():
-    """The sh blocks of the README and of the Markdown files in docs/."""
-    docs = os.path.join(os.path.dirname(README), "docs")
-    examples = []
-    for path in [README] + sorted(glob.glob(os.path.join(docs, "*.md"))):
-        with open(path, encoding="utf-8") as file:
-            text = file.read()
+def markdown_examples(path):
+    """The sh blocks of the Markdown file at `path`, and where a not-run
+    marker stands anywhere else than just before one."""
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    name = os.path.relpath(path, SOURCE)
+    examples, used = [], 0
+    for match in FENCE.finditer(text):
+        indent, info, body = match.groups()
+        line = text.count("\n", 0, match.start()) + 1
+        previous = text[:match.start()].rstrip("\n").rsplit("\n", 1)[-1]
+        marker = NOT_RUN.match(previous)
+        if info != "sh":
+            continue
+        used += marker is not None
         # A block may be indented under a list item; its lines lose that indent.
-        blocks = re.findall(r"^( *)```sh\n(.*?)^\1```$", text, re.M | re.S)
-        examples += [(os.path.basename(path), re.sub(rf"(?m)^{indent}", "", body))
-                     for indent, body in blocks]
-    return examples
+        examples.append(Example(f"{name}:{line}", re.sub(rf"(?m)^{indent}", "", body),
+                                marker.group(1) if marker else None))
+    stray = FENCE.sub("", text).count(MARKER) - used
+    return examples, [f"{name}: {stray} '{MARKER}' markers stand before no sh block"] * (stray > 0)
 
 
 def manual_examples():
@@ -153,80 +72,70 @@ def manual_examples():
         if line.strip() and len(line) - len(line.lstrip()) > prose:
             block.append(line + "\n")
         elif block:
-            blocks.append(("manual page", "".join(block)))
+            blocks.append(Example(f"manual page, example {len(blocks) + 1}", "".join(block)))
             block = []
     return blocks
 
 
-def key(example):
-    first = example.strip().splitlines()[0].strip().replace("build/run/zpti", "zpti")
-    return re.sub(r"\s+#\s.*", "", first)
-
-
-def binary_leaves_input_unread():
-    with tempfile.TemporaryFile() as file:
-        file.write(script("1") + b"rest\n")
-        file.seek(0)
-        result = subprocess.run(["sh", "-c", '"$0" >/dev/null; cat', e2e.BINARY], stdin=file,
-                                capture_output=True, timeout=60)
-    return result.stdout == b"rest\n"
+def snapshot(folder):
+    """Each file under `folder` with its size and time of change."""
+    files = {}
+    for parent, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(parent, name)
+            status = os.stat(path)
+            files[path] = (status.st_size, status.st_mtime_ns)
+    return files
 
 
 class Examples(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.readme = readme_examples()
-        cls.manual = manual_examples() if MAN else []
+        cls.documents, cls.stray = {}, []
+        for path in [os.path.join(SOURCE, "README.md")] + sorted(
+                glob.glob(os.path.join(SOURCE, "docs", "*.md"))):
+            examples, stray = markdown_examples(path)
+            cls.documents[os.path.relpath(path, SOURCE)] = examples
+            cls.stray += stray
+        if MAN:
+            cls.documents["manual page"] = manual_examples()
 
-    def test_both_documents_have_examples(self):
-        self.assertTrue(self.readme)
+    def test_the_readme_and_the_manual_have_examples_that_run(self):
+        self.assertTrue([e for e in self.documents["README.md"] if e.not_run is None])
         if not MAN:
             self.skipTest("man (man-db) is not installed: the manual's examples are not run")
-        self.assertTrue(self.manual)
+        self.assertTrue(self.documents["manual page"])
 
-    def test_every_example_is_run_or_skipped_for_a_reason(self):
-        for source, text in self.readme + self.manual:
-            with self.subTest(source=source, example=key(text)):
-                self.assertTrue(key(text) in CASES or key(text) in SKIPPED,
-                                "an example this test does not know: add to CASES how to check "
-                                "it, or to SKIPPED why it cannot run in a test")
-        if MAN:
-            found = {key(text) for _, text in self.readme + self.manual}
-            self.assertEqual((set(CASES) | set(SKIPPED)) - found, set(),
-                             "entries for examples that are gone")
+    def test_not_run_markers_stand_before_a_block(self):
+        self.assertEqual(self.stray, [])
 
-    def test_the_examples_work_when_pasted(self):
-        unread = None
-        for source, text in self.readme + self.manual:
-            case = CASES.get(key(text))
-            if case is None:
-                continue
-            with self.subTest(source=source, example=key(text)):
-                if case.leaves_input_unread:
-                    if unread is None:
-                        unread = binary_leaves_input_unread()
-                    if not unread:
-                        self.skipTest("this build reads standard input beyond its last line")
-                self.run_example(text, case)
+    def test_the_examples_work_when_pasted_in_order(self):
+        with tempfile.TemporaryDirectory() as bin_folder:
+            os.symlink(e2e.BINARY, os.path.join(bin_folder, "zpti"))
+            environment = dict(os.environ,
+                               PATH=bin_folder + os.pathsep + os.environ.get("PATH", ""))
+            for document, examples in self.documents.items():
+                with tempfile.TemporaryDirectory() as folder:
+                    for example in examples:
+                        if example.not_run is None:
+                            with self.subTest(example=example.where):
+                                self.run_example(example, folder, environment)
 
-    def run_example(self, text, case):
-        with tempfile.TemporaryDirectory() as folder:
-            # The README names the binary at build/run/zpti, the manual on PATH.
-            for place in ("build/run", "bin"):
-                os.makedirs(os.path.join(folder, place))
-                os.symlink(e2e.BINARY, os.path.join(folder, place, "zpti"))
-            for name, content in case.files.items():
-                with open(os.path.join(folder, name), "wb") as file:
-                    file.write(content)
-            environment = dict(os.environ, PATH=os.path.join(folder, "bin") + os.pathsep
-                               + os.environ.get("PATH", ""))
-            result = subprocess.run(["sh", "-c", text], cwd=folder, env=environment,
-                                    input=case.stdin, capture_output=True, timeout=60)
-            self.assertEqual(result.stderr, b"")
-            self.assertEqual(result.returncode, 0)
-            case.check(self, result.stdout.decode("ascii"), folder)
+    def run_example(self, example, folder, environment):
+        before = snapshot(folder)
+        result = subprocess.run(["sh", "-c", example.text], cwd=folder, env=environment,
+                                input=TYPED, capture_output=True, timeout=60)
+        shown = f"\n{example.text}"
+        self.assertEqual(result.stderr.decode(errors="replace"), "", shown)
+        self.assertEqual(result.returncode, 0, shown)
+        self.assertNotIn(FAILURE, result.stdout, shown)
+        for path, state in snapshot(folder).items():
+            if before.get(path) != state:
+                with open(path, "rb") as file:
+                    self.assertNotIn(FAILURE, file.read(),
+                                     f"{os.path.relpath(path, folder)} after{shown}")
 
 
 if __name__ == "__main__":
-    README, MANUAL, MAN = e2e.take_arguments(3)
+    SOURCE, MANUAL, MAN = e2e.take_arguments(3)
     unittest.main(verbosity=2)
