@@ -68,7 +68,7 @@ echo "== package contents"
 deb=$one/zpti_${version}_$arch.deb
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/deb.list"
 for file in bin/zpti share/man/man1/zpti.1.gz share/doc/zpti/copyright \
-  share/doc/zpti/changelog.gz share/doc/zpti/README.md.gz share/doc/zpti/scoring-key.md.gz; do
+  share/doc/zpti/changelog.gz share/doc/zpti/README.md share/doc/zpti/scoring-key.md; do
   grep -qxF "./usr/$file" "$work/deb.list" || fail "$deb has no /usr/$file"
 done
 tar -tzf "$one/zpti-$version-Linux.tar.gz" >"$work/tgz.list"
