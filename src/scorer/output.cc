@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "scorer/file_walk.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
@@ -103,19 +105,24 @@ Output::Output() {
 
 Output::Output(const std::filesystem::path& path) : descriptor_(-1), path_(path) {
   buffer_.reserve(kPieceSize * 2);
-  const std::filesystem::path folder = path.parent_path();
-  const std::string base = path.filename().string() + ".tmp" + std::to_string(ProcessId());
+  std::filesystem::path base = path;
+  base += ".tmp";
+  base += std::to_string(ProcessId());
   // The name is free unless an earlier run of the same process number left
   // one behind.
   for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-    temporary_ = folder / (base + (attempt == 0 ? "" : "-" + std::to_string(attempt)));
+    temporary_ = base;
+    if (attempt > 0) {
+      temporary_ += "-";
+      temporary_ += std::to_string(attempt);
+    }
     descriptor_ = OpenExclusive(temporary_);
     if (descriptor_ < 0 && errno != EEXIST) break;
   }
   if (descriptor_ < 0) {
     const int error = errno;
     temporary_.clear();
-    Fail("cannot write " + path.string() + " in its folder: " + std::strerror(error));
+    Fail("cannot write " + DisplayName(path) + " in its folder: " + std::strerror(error));
     return;
   }
   RemoveOnSignal(temporary_);
@@ -146,7 +153,7 @@ void Output::Write(std::string_view text) {
 void Output::Flush() {
   if (!failed() && !WriteAll(descriptor_, buffer_)) {
     const int error = errno;
-    Fail("cannot write " + (path_.empty() ? std::string("standard output") : path_.string()) +
+    Fail("cannot write " + (path_.empty() ? std::string("standard output") : DisplayName(path_)) +
          ": " + std::strerror(error));
   }
   buffer_.clear();
@@ -171,7 +178,7 @@ bool Output::Commit() {
     std::filesystem::remove(temporary_, ignored);
     temporary_.clear();
     KeepOnSignal();
-    Fail("cannot write " + path_.string() + ": " + std::strerror(error));
+    Fail("cannot write " + DisplayName(path_) + ": " + std::strerror(error));
     return false;
   }
   std::error_code renamed;
@@ -179,7 +186,7 @@ bool Output::Commit() {
   if (renamed) {
     std::error_code ignored;
     std::filesystem::remove(temporary_, ignored);
-    Fail("cannot put the output in place as " + path_.string() + ": " + renamed.message());
+    Fail("cannot put the output in place as " + DisplayName(path_) + ": " + renamed.message());
   }
   temporary_.clear();
   KeepOnSignal();
