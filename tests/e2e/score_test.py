@@ -80,12 +80,15 @@ def random_session(rng):
             pieces.append(rng.choice(["0", "4", "-1", "99", "+0"]))
         pieces.append(rng.choice([answer, "+" + answer, "10#" + answer, "0" + answer]))
     text = ""
+    # Where the input may be cut without changing an answer: after a blank.
+    cuts = [0]
     for piece in pieces:
         text += piece + rng.choice(["\n", "\n", " ", "\r\n", "\t", "\n\n"])
+        cuts.append(len(text))
     text += "".join(rng.choice(["Y\n", "N\n", "y\n", "x\n", "YY\n"]) for _ in range(rng.randint(0, 6)))
     data = text.encode()
     if rng.random() < 0.3:
-        data = data[:rng.randint(0, len(data))]
+        data = data[:rng.choice(cuts)]
     return data, answers
 
 
