@@ -71,7 +71,7 @@ echo "$zip"
 
 echo "== the .zip"
 unzip -Z1 "$zip" | sed 's#^[^/]*/##' | sort >"$work/zip.list"
-printf '%s\n' "" LICENSE.txt README.md scoring-key.md zpti.exe | sort >"$work/zip.expected"
+printf '%s\n' "" LICENSE.txt README.md scoring-key.md zpti.exe zpti-score.exe | sort >"$work/zip.expected"
 diff "$work/zip.expected" "$work/zip.list" || fail "the .zip should hold just these files"
 mkdir "$work/zip"
 unzip -q "$zip" -d "$work/zip"
@@ -306,3 +306,4 @@ fi
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" = 0 ]
+.ci/windows-score.sh build/mingw "$(dirname "$linux_zpti")/src/scorer/zpti-score"
