@@ -83,7 +83,8 @@ for text in LICENSE.txt README.md scoring-key.md; do
 done
 # Beside the scoring key, the README links it there rather than under docs/.
 cmp -s <(tr -d '\r' <"$unpacked/README.md") \
-  <(sed 's|](docs/scoring-key.md)|](scoring-key.md)|g' README.md) ||
+  <(sed -e 's|](docs/scoring-key.md)|](scoring-key.md)|g' \
+    -e 's|\[zpti-score(1)\](docs/zpti-score.1.in)|zpti-score(1)|g' README.md) ||
   fail "the .zip's README is not README.md with the scoring key beside it"
 x86_64-w64-mingw32-objdump -h "$unpacked/zpti.exe" | grep -q '\.debug' &&
   fail "the zpti.exe in the .zip has debug sections"

@@ -51,6 +51,8 @@ set(ZPTI_RELEASE_DATE ${zpti_year}-${zpti_month}-${zpti_day})
 # the copy that is installed links it there.
 file(READ ${PROJECT_SOURCE_DIR}/README.md zpti_readme)
 string(REPLACE "](docs/scoring-key.md)" "](scoring-key.md)" zpti_readme "${zpti_readme}")
+# The manual page is installed as a manual page, not beside the README.
+string(REPLACE "[zpti-score(1)](docs/zpti-score.1.in)" "zpti-score(1)" zpti_readme "${zpti_readme}")
 file(WRITE ${PROJECT_BINARY_DIR}/README.md "${zpti_readme}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
 set(ZPTI_DOCS ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/scoring-key.md)

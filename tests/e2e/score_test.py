@@ -4,7 +4,7 @@ fuzz corpus and for random answer sets, each row says what zpti prints for
 the same bytes; then the table formats, the file walk, unreadable files,
 standard input, --output and the command line.
 
-Usage: score_test.py ZPTI_SCORE ZPTI CORPUS_FOLDER"""
+Usage: score_test.py ZPTI_SCORE ZPTI CORPUS_FOLDER MANUAL_PAGE MAN_OR_EMPTY"""
 
 import csv
 import io
@@ -19,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-SCORER = ZPTI = CORPUS = ""
+SCORER = ZPTI = CORPUS = MANUAL = MAN = ""
 POLES = "EISNTFJP"
 COLUMNS = (["file", "outcome", "code", "items", "type"] + list(POLES) +
            [f"a{number}" for number in range(1, 51)])
@@ -355,7 +355,48 @@ class CommandLine(unittest.TestCase):
             self.assertEqual((int(line["min"]), int(line["max"])), (min(totals), max(totals)))
 
 
+class ManualPage(unittest.TestCase):
+    def setUp(self):
+        if not MAN:
+            self.skipTest("man (man-db) is not installed")
+        self.environment = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+
+    def test_it_renders_without_warnings(self):
+        result = subprocess.run([MAN, "--warnings", "-l", MANUAL], env=self.environment,
+                                capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+
+    def test_the_examples_work_when_pasted(self):
+        page = subprocess.run([MAN, "-l", MANUAL], env=self.environment, capture_output=True,
+                              text=True, check=True).stdout
+        section = re.search(r"^EXAMPLES\n(.*?)^\S", page, re.M | re.S).group(1)
+        examples = [line.strip() for line in section.splitlines() if line.startswith(" " * 11)]
+        self.assertEqual(len(examples), 4)
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "bin"))
+            for program in (SCORER, ZPTI):
+                os.symlink(program, os.path.join(folder, "bin", os.path.basename(program)))
+            write(os.path.join(folder, "answers", "ada.txt"), COMPLETE)
+            write(os.path.join(folder, "answers", "more", "bob.txt"), b"2\n" * 50)
+            path = os.path.join(folder, "bin") + os.pathsep + os.environ["PATH"]
+            for example in examples:
+                with self.subTest(example):
+                    result = subprocess.run(["sh", "-c", example], cwd=folder, capture_output=True,
+                                            env=dict(os.environ, PATH=path), timeout=60)
+                    self.assertEqual((result.returncode, result.stderr), (0, b""))
+            with open(os.path.join(folder, "results.csv"), "rb") as file:
+                rows = csv_rows(file.read())
+            self.assertEqual([(row["file"], row["outcome"]) for row in rows],
+                             [("answers/ada.txt", "complete"), ("answers/more/bob.txt", "failed")])
+            with open(os.path.join(folder, "results.jsonl"), "rb") as file:
+                self.assertEqual(len(file.read().splitlines()), 2)
+            with open(os.path.join(folder, "summary.csv"), "rb") as file:
+                self.assertIn(b"outcome,complete,1,,,\r\n", file.read())
+        self.assertEqual(csv_rows(result.stdout)[0]["outcome"], "complete")
+
+
 if __name__ == "__main__":
-    SCORER, ZPTI, CORPUS = (os.path.realpath(argument) for argument in sys.argv[1:4])
-    del sys.argv[1:4]
+    SCORER, ZPTI, CORPUS, MANUAL = (os.path.realpath(argument) for argument in sys.argv[1:5])
+    MAN = sys.argv[5]
+    del sys.argv[1:6]
     unittest.main(verbosity=2)
