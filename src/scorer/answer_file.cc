@@ -46,6 +46,17 @@ bool IsFolder(int descriptor) {
 
 }  // namespace
 
+std::optional<FileIdentity> IdentityOf([[maybe_unused]] int descriptor) {
+#ifdef _WIN32
+  return std::nullopt;
+#else
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+#endif
+}
+
 AnswerFile AnswerFile::Open(const std::filesystem::path& path) {
   const int descriptor = OpenDescriptor(path);
   if (descriptor < 0) return {-1, errno, false};

@@ -3,12 +3,25 @@
 #define ZPTI_SCORER_ANSWER_FILE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "console/byte_stream.h"
 
 namespace zpti::scorer {
+
+// What tells one open file from every other: its device and inode numbers.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the file open on `descriptor`; none on Windows, whose
+// inode numbers are all 0, or if the system cannot tell.
+std::optional<FileIdentity> IdentityOf(int descriptor);
 
 // An answer file open for reading, or the reason it could not be opened.
 // Closes what it opened; standard input stays open.

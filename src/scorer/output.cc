@@ -125,6 +125,7 @@ Output::Output(const std::filesystem::path& path) : descriptor_(-1), path_(path)
     Fail("cannot write " + DisplayName(path) + " in its folder: " + std::strerror(error));
     return;
   }
+  temporary_identity_ = IdentityOf(descriptor_);
   RemoveOnSignal(temporary_);
 }
 

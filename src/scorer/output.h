@@ -3,8 +3,11 @@
 #define ZPTI_SCORER_OUTPUT_H_
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "scorer/answer_file.h"
 
 namespace zpti::scorer {
 
@@ -35,6 +38,9 @@ class Output {
   bool failed() const { return !error_.empty(); }
   // What failed, naming the file, or empty.
   const std::string& error() const { return error_; }
+  // The temporary file's identity, so that a walk of its folder can pass it
+  // over; none for standard output.
+  const std::optional<FileIdentity>& temporary_identity() const { return temporary_identity_; }
 
  private:
   void Fail(std::string what);
@@ -42,6 +48,7 @@ class Output {
   int descriptor_ = 1;
   std::filesystem::path path_;
   std::filesystem::path temporary_;
+  std::optional<FileIdentity> temporary_identity_;
   std::string buffer_;
   std::string error_;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scorer/answer_file.h"
@@ -22,8 +23,10 @@ namespace zpti::scorer {
 namespace {
 
 // Scores the set at `place`; a set that cannot be read, or not to its end,
-// is reported on standard error and comes back unreadable.
-ScoredSet Score(const AnswerSetPlace& place) {
+// is reported on standard error and comes back unreadable. The file `own`,
+// the table being written, is no answer set: nothing comes back for it.
+std::optional<ScoredSet> Score(const AnswerSetPlace& place,
+                               const std::optional<FileIdentity>& own) {
   ScoredSet set;
   set.file = place.name;
   std::string reason;
@@ -35,6 +38,8 @@ ScoredSet Score(const AnswerSetPlace& place) {
                                 : AnswerFile::Open(place.path);
     if (file.descriptor() < 0) {
       reason = std::strerror(file.error());
+    } else if (own && IdentityOf(file.descriptor()) == own) {
+      return std::nullopt;
     } else {
       AnswerFileSource source(file.descriptor());
       set.run = RunDiscarded(source);
@@ -93,7 +98,9 @@ int RunScorer(std::span<const std::string_view> arguments) {
   const auto score = [&](const AnswerSetPlace& place) {
     // A row must not wait behind a read that waits for someone to type.
     if (place.kind == AnswerSetPlace::Kind::kStandardInput) output->Flush();
-    const ScoredSet set = Score(place);
+    const std::optional<ScoredSet> scored = Score(place, output->temporary_identity());
+    if (!scored) return;
+    const ScoredSet& set = *scored;
     if (set.outcome == SetOutcome::kUnreadable) all_read = false;
     if (options.summary) {
       summary.Add(set);

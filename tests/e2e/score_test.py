@@ -269,6 +269,13 @@ class Output(unittest.TestCase):
                 self.assertEqual(file.read(), expected)
             self.assertEqual(sorted(os.listdir(self.folder)), ["answers", "table"])
 
+    def test_output_into_the_folder_scored_is_not_scored_itself(self):
+        status, _, errors = score("-o", "answers/table.csv", "answers", cwd=self.folder)
+        self.assertEqual((status, errors), (0, ""))
+        with open(os.path.join(self.folder, "answers", "table.csv"), "rb") as file:
+            self.assertEqual([row["file"] for row in csv_rows(file.read())],
+                             ["answers/one.txt", "answers/two.txt"])
+
     def test_output_to_a_folder_that_cannot_be_written(self):
         os.makedirs(os.path.join(self.folder, "closed"))
         os.chmod(os.path.join(self.folder, "closed"), 0o555)
