@@ -81,6 +81,12 @@ cmp -s table.csv expected.csv || fail "--output did not replace table.csv with t
 echo "ok   --output replaces a file"
 passed=$((passed + 1))
 
+wine "$exe" -o answers/table.csv answers || fail "--output into answers: exit status $?"
+cmp -s answers/table.csv expected.csv || fail "the table being written was scored itself"
+rm answers/table.csv
+echo "ok   --output into the folder scored"
+passed=$((passed + 1))
+
 printf '1\r\n2\r\n' | wine "$exe" - >stdin.out
 "$linux" - <<<$'1\r\n2\r' >linux.out
 cmp -s stdin.out linux.out || fail "standard input is not read as on Linux"

@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -46,9 +47,17 @@ bool IsFolder(int descriptor) {
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOf([[maybe_unused]] int descriptor) {
+std::optional<FileIdentity> IdentityOf(int descriptor) {
 #ifdef _WIN32
-  return std::nullopt;
+  // The C library's inode numbers are all 0 here; the system's own are not.
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (handle == INVALID_HANDLE_VALUE || GetFileInformationByHandle(handle, &information) == 0) {
+    return std::nullopt;
+  }
+  return FileIdentity{
+      information.dwVolumeSerialNumber,
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 #else
   struct stat status {};
   if (fstat(descriptor, &status) != 0) return std::nullopt;

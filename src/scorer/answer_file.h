@@ -12,15 +12,16 @@
 
 namespace zpti::scorer {
 
-// What tells one open file from every other: its device and inode numbers.
+// What tells one open file from every other: its device (volume) and inode
+// (file index) numbers.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   bool operator==(const FileIdentity&) const = default;
 };
 
-// The identity of the file open on `descriptor`; none on Windows, whose
-// inode numbers are all 0, or if the system cannot tell.
+// The identity of the file open on `descriptor`, or none if the system
+// cannot tell.
 std::optional<FileIdentity> IdentityOf(int descriptor);
 
 // An answer file open for reading, or the reason it could not be opened.
