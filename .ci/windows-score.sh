@@ -33,13 +33,14 @@ fi
 
 echo "== zpti-score.exe"
 dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-foreign=$(grep -viE '^(kernel32|msvcrt|ucrtbase|ntdll|advapi32|user32|api-ms-win-[a-z0-9-]+)\.dll$' \
-  <<<"$dlls" || true)
-[ -n "$dlls" ] && [ -z "$foreign" ] || fail "zpti-score.exe needs DLLs that Windows lacks: $foreign"
-zip=$(ls "$1"/packages/zpti-*-win64.zip 2>/dev/null | head -n 1 || true)
-if [ -n "$zip" ]; then
-  unzip -Z1 "$zip" | grep -q '/zpti-score\.exe$' || fail "the .zip has no zpti-score.exe"
-fi
+[ -n "$dlls" ] || fail "objdump found no imports in $exe"
+foreign=$(grep -viE \
+  '^(kernel32|msvcrt|ucrtbase|ntdll|advapi32|user32|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$dlls" || true)
+[ -z "$foreign" ] || fail "zpti-score.exe needs DLLs that Windows does not ship: $foreign"
+for zip in "$1"/packages/zpti-*-win64.zip; do
+  [ -e "$zip" ] || continue
+  unzip -Z1 "$zip" | grep -q '/zpti-score\.exe$' || fail "$zip has no zpti-score.exe"
+done
 
 cd "$work"
 mkdir -p answers/sub
@@ -77,7 +78,8 @@ echo old >table.csv
 wine "$exe" -o table.csv answers || fail "--output: exit status $?"
 wine "$exe" answers >expected.csv
 cmp -s table.csv expected.csv || fail "--output did not replace table.csv with the rows"
-[ "$(ls | grep -c '^table\.csv')" = 1 ] || fail "--output left a temporary file"
+leftovers=(table.csv?*)
+[ ! -e "${leftovers[0]}" ] || fail "--output left a temporary file: ${leftovers[*]}"
 echo "ok   --output replaces a file"
 passed=$((passed + 1))
 

@@ -85,7 +85,8 @@ def random_session(rng):
     for piece in pieces:
         text += piece + rng.choice(["\n", "\n", " ", "\r\n", "\t", "\n\n"])
         cuts.append(len(text))
-    text += "".join(rng.choice(["Y\n", "N\n", "y\n", "x\n", "YY\n"]) for _ in range(rng.randint(0, 6)))
+    replies = ["Y\n", "N\n", "y\n", "x\n", "YY\n"]
+    text += "".join(rng.choice(replies) for _ in range(rng.randint(0, 6)))
     data = text.encode()
     if rng.random() < 0.3:
         data = data[:rng.choice(cuts)]
@@ -290,7 +291,8 @@ class Output(unittest.TestCase):
                 status, output, errors = score("-o", target, "answers", cwd=self.folder,
                                                user=as_user)
                 self.assertEqual((status, output), (1, b""))
-                self.assertRegex(errors, f"^zpti-score: cannot .*{re.escape(target)}.*: {reason}\n$")
+                self.assertRegex(errors,
+                                 f"^zpti-score: cannot .*{re.escape(target)}.*: {reason}\n$")
         self.assertEqual(os.listdir(os.path.join(self.folder, "closed")), [])
         self.assertEqual(sorted(os.listdir(os.path.join(self.folder, "answers"))),
                          ["one.txt", "two.txt"])
