@@ -67,7 +67,7 @@ echo "$zip"
 
 echo "== the .zip"
 unzip -Z1 "$zip" | sed 's#^[^/]*/##' >"$work/zip.list"
-printf '%s\n' LICENSE.txt README.md scoring-key.md zpti.exe >"$work/zip.expected"
+printf '%s\n' LICENSE.txt README.md scoring-key.md zpti-score.exe zpti.exe >"$work/zip.expected"
 diff "$work/zip.expected" "$work/zip.list" || fail "the .zip should hold just these files, sorted"
 mkdir "$work/zip"
 unzip -q "$zip" -d "$work/zip"
@@ -79,7 +79,8 @@ for text in LICENSE.txt README.md scoring-key.md; do
 done
 # Beside the scoring key, the README links it there rather than under docs/.
 cmp -s <(tr -d '\r' <"$unpacked/README.md") \
-  <(sed 's|](docs/scoring-key.md)|](scoring-key.md)|g' README.md) ||
+  <(sed -e 's|](docs/scoring-key.md)|](scoring-key.md)|g' \
+    -e 's|\[zpti-score(1)\](docs/zpti-score.1.in)|zpti-score(1)|g' README.md) ||
   fail "the .zip's README is not README.md with the scoring key beside it"
 x86_64-w64-mingw32-objdump -h "$unpacked/zpti.exe" | grep -q '\.debug' &&
   fail "the zpti.exe in the .zip has debug sections"
@@ -302,3 +303,4 @@ fi
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" = 0 ]
+.ci/windows-score.sh build/mingw "$(dirname "$linux_zpti")/src/scorer/zpti-score"

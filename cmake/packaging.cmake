@@ -49,6 +49,8 @@ set(ZPTI_RELEASE_DATE ${zpti_year}-${zpti_month}-${zpti_day})
 # the copy that is installed links it there.
 file(READ ${PROJECT_SOURCE_DIR}/README.md zpti_readme)
 string(REPLACE "](docs/scoring-key.md)" "](scoring-key.md)" zpti_readme "${zpti_readme}")
+# The manual page is installed as a manual page, not beside the README.
+string(REPLACE "[zpti-score(1)](docs/zpti-score.1.in)" "zpti-score(1)" zpti_readme "${zpti_readme}")
 file(WRITE ${PROJECT_BINARY_DIR}/README.md "${zpti_readme}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
 set(ZPTI_DOCS ${PROJECT_BINARY_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/scoring-key.md)
@@ -120,7 +122,7 @@ if(WIN32)
   set(zpti_archive zpti-${PROJECT_VERSION}-win64)
   # zip takes the files' times, in local time; -X leaves out the owners and
   # the other time stamps.
-  set(zpti_files zpti.exe)
+  set(zpti_files zpti.exe zpti-score.exe)
   foreach(zpti_doc ${ZPTI_DOCS})
     get_filename_component(zpti_name ${zpti_doc} NAME)
     list(APPEND zpti_files ${zpti_name})
