@@ -23,7 +23,11 @@ for target in console inventory; do
   corpus="$work/$target/corpus"
   artifacts="$work/$target/artifacts"
   mkdir -p "$corpus" "$artifacts"
-  cp fuzz/corpus/"$target"/* "$corpus"/
+  if [ "$target" = inventory ]; then
+    cp tests/corpus/*.in "$corpus"/
+  else
+    cp fuzz/corpus/"$target"/* "$corpus"/
+  fi
   echo "== fuzzing $target for ${seconds} s"
   status=0
   build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

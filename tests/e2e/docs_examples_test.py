@@ -100,8 +100,9 @@ SKIPPED = {
     "cmake -S . -B build/tidy -DCMAKE_CXX_COMPILER=clang++":
         "needs Clang and clang-tidy; run by .ci/checks.sh",
     "cmake --workflow --preset fuzz": "a Clang fuzzing build, fuzzing for minutes; .ci/fuzz.sh",
-    "mkdir -p build/campaign && cp -r fuzz/corpus/inventory build/campaign/":
+    "mkdir -p build/campaign/inventory && cp tests/corpus/*.in build/campaign/inventory/":
         "a fuzzing campaign of an hour",
+    "scripts/regenerate-corpus.sh": "rewrites tests/corpus/*.out; the test corpus_e2e checks them",
     "scripts/coverage.sh": "a coverage build of its own, run by .ci/checks.sh",
     "bench/run.sh": "the benchmark, minutes of measuring under callgrind",
     "cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZPTI_BUILD_TESTS=OFF":
