@@ -26,7 +26,11 @@ declare -A pid_of
 for target in "${targets[@]}"; do
   corpus="$work/$target/corpus"
   mkdir -p "$corpus" "$work/$target/artifacts"
-  cp fuzz/corpus/"$target"/* "$corpus"/
+  if [ "$target" = inventory ]; then
+    cp tests/corpus/*.in "$corpus"/
+  else
+    cp fuzz/corpus/"$target"/* "$corpus"/
+  fi
   echo "== fuzzing $target for ${seconds} s"
   build/fuzz/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/$target/artifacts"/ "$corpus" \

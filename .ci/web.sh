@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the web edition (Emscripten) and tests it in headless Chromium
 # against the native program built by the default preset: sessions typed and
-# pasted into the page, raw inputs fed to both, the page's controls,
+# pasted into the page, the same keys at a terminal, the corpus of
+# tests/corpus against its expected outputs, the page's controls,
 # accessibility and privacy. Leaves a screenshot of a finished run in
 # build/web-tests/. Needs root for apt-get.
 set -euo pipefail

@@ -5,10 +5,11 @@
 # same zpti.exe and .zip to the byte (with SOURCE_DATE_EPOCH, which dates the
 # PE header); the .zip holds the stripped program with the README, scoring
 # key and licence in CR LF. Then runs it under Wine: fed from pipes, for every
-# input its output must be byte for byte that of the Linux zpti, and its exit
-# status 0; and at a Wine console on a pseudo-terminal, where it reads with
-# ReadConsoleA, Ctrl+Z then Enter must end the input as byte 26 does from a
-# pipe. Wine that cannot start fails the run. Needs root for apt-get.
+# input of tests/corpus its output must be byte for byte the expected output
+# beside it, and its exit status 0; and at a Wine console on a
+# pseudo-terminal, where it reads with ReadConsoleA, Ctrl+Z then Enter must
+# end the input as byte 26 does from a pipe. Wine that cannot start fails
+# the run. Needs root for apt-get.
 # Usage: .ci/windows.sh [LINUX_ZPTI]   (without it, the Linux zpti is built too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -143,26 +144,26 @@ if [ "$status" != 0 ]; then
 fi
 echo "prefix ready in $(($(date +%s) - started)) s"
 
-# Runs one input through both programs, each reading a pipe and writing one.
+# Runs one input of the corpus through zpti.exe, reading a pipe and writing
+# one, and compares what it writes with the expected output beside the input.
 passed=0
 failed=0
 check() {
-  local name=$1 input=$2
-  local linux_status=0 wine_status=0
-  cat "$input" | "$linux_zpti" | cat >"$work/linux.out" || linux_status=$?
+  local name=$1 input=$2 expected=${2%.in}.out
+  local wine_status=0
   cat "$input" | timeout 120 wine "$exe" 2>"$work/wine.err" | cat >"$work/wine.out" ||
     wine_status=$?
   if [ ! -s "$work/wine.out" ]; then
     cat "$work/wine.err" >&2
     fail "Wine ran zpti.exe on '$name' with status $wine_status and no output"
   fi
-  if [ "$linux_status" != 0 ] || [ "$wine_status" != 0 ]; then
-    echo "FAIL $name: exit status $linux_status on Linux, $wine_status under Wine"
+  if [ "$wine_status" != 0 ]; then
+    echo "FAIL $name: exit status $wine_status under Wine"
     failed=$((failed + 1))
-  elif ! cmp -s "$work/linux.out" "$work/wine.out"; then
-    echo "FAIL $name: outputs differ ($(wc -c <"$work/linux.out") bytes on Linux," \
+  elif ! cmp -s "$expected" "$work/wine.out"; then
+    echo "FAIL $name: outputs differ ($(wc -c <"$expected") bytes expected," \
       "$(wc -c <"$work/wine.out") under Wine)"
-    cmp "$work/linux.out" "$work/wine.out" | head -n 1 || true
+    cmp "$expected" "$work/wine.out" | head -n 1 || true
     failed=$((failed + 1))
   else
     echo "ok   $name ($(wc -c <"$work/wine.out") bytes)"
@@ -170,52 +171,24 @@ check() {
   fi
 }
 
-# The inputs. answers N writes N answer lines cycling through 1, 2 and 3.
+# answers N writes N answer lines cycling through 1, 2 and 3.
 answers() {
   local count=$1 index
   for ((index = 0; index < count; index++)); do printf '%d\n' $((index % 3 + 1)); done
 }
 in=$work/in
 mkdir -p "$in"
-{
-  answers 50
-  printf 'Y\nY\nY\nY\nY\n'
-} >"$in/complete"
-{
-  printf '1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2\n'
-  printf '2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1\nN\n'
-} >"$in/two-lines"
-sed 's/$/\r/' "$in/complete" >"$in/crlf"
-{
-  printf '0 -7 4 +2 2#11 16#3 \t\f\n\n'
-  answers 47
-  printf 'y n YN\n'
-} >"$in/passed-over"
-{
-  head -c 200000 /dev/zero | tr '\0' ' '
-  printf '\n'
-  answers 50
-  printf 'N'
-} >"$in/long-input"
-printf 'x\n' >"$in/x"
-: >"$in/empty"
-printf '\032\n' >"$in/byte-26"
-printf '1 2\0323\n' >"$in/byte-26-in-line"
-printf '1\r\n2\r\nx\r\n' >"$in/crlf-x"
-printf '1 2 3' >"$in/no-line-end"
-printf '1234567890123456789012345678901\n' >"$in/long-token"
-answers 50 >"$in/no-reply"
 
-echo "== zpti.exe under Wine against $linux_zpti"
-for input in "$in"/*; do check "$(basename "$input")" "$input"; done
+echo "== zpti.exe under Wine against tests/corpus"
+for input in tests/corpus/*.in; do check "$(basename "$input" .in)" "$input"; done
 
 # A run leaves what follows its last line to the next reader of the same
 # file or pipe. (Wine's pipes from a Unix shell cannot be looked into, so
 # zpti.exe reads them a byte at a time there.)
 echo "== input left to the next reader"
 printf 'rest 1\r\n\032\nlast' >"$work/rest"
-for input in complete x; do
-  cat "$in/$input" "$work/rest" >"$work/with-rest"
+for input in complete fail-x; do
+  cat "tests/corpus/$input.in" "$work/rest" >"$work/with-rest"
   leave='timeout 120 wine "$0" >/dev/null 2>&1; exec cat'
   sh -c "$leave" "$exe" <"$work/with-rest" >"$work/file.rest"
   cat "$work/with-rest" | sh -c "$leave" "$exe" >"$work/pipe.rest"

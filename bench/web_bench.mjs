@@ -3,19 +3,25 @@
 // with a fixed text (what the program shows before its first read) and no
 // program: the gzip size of the JavaScript and WebAssembly each page loads,
 // and the time from navigation to the first item on the screen, each page
-// loaded alternately with a cold cache in the same browser. Exits with 1 if a
-// target is missed.
+// loaded alternately with a cold cache in the same browser. Then the time the
+// page takes to work through a pasted megabyte. Exits with 1 if a target is
+// missed.
 //
 // Usage: node bench/web_bench.mjs [LOADS]   (run by bench/web.sh)
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { NATIVE, ROOT, SITE, launchBrowser, startServer } from '../web/tests/harness.js';
+import { NATIVE, ROOT, SITE, launchBrowser, openPage, startServer } from '../web/tests/harness.js';
 
 const LOADS = Number(process.argv[2] ?? 15);
 const MOST_ADDED_GZIP = 40 * 1024;
 const MOST_TIME_RATIO = 1.5;
+// A megabyte of answer lines, pasted at the first item: the program reads
+// every line (the dialogue passes over them), one at a time, each echoed.
+const PASTE = '1\n'.repeat(500000);
+const PASTES = 3;
+const MOST_PASTE_MS = 10000;
 
 // What the program writes before it first waits: all of its output for an
 // empty input, less the failure report that follows.
@@ -49,7 +55,10 @@ terminal.focus();
 );
 
 const PAGES = {
-  page: { root: SITE, code: ['page.js', 'line_discipline.js', 'xterm.js', 'zpti.js', 'zpti.wasm'] },
+  page: {
+    root: SITE,
+    code: ['page.js', 'line_discipline.js', 'contract.js', 'xterm.js', 'zpti.js', 'zpti.wasm'],
+  },
   bare: { root: bare, code: ['bare.js', 'xterm.js'] },
 };
 const gzipped = (root, file) => gzipSync(readFileSync(join(root, file)), { level: 9 }).length;
@@ -84,10 +93,29 @@ async function timeToFirstItem(browser, url) {
   return time;
 }
 
+// Milliseconds from the paste until the program waits with every key worked
+// through; the work runs on the page's main thread.
+async function timeToWorkThroughPaste(browser, server) {
+  const page = await openPage(browser, server);
+  const time = await page.evaluate(async (text) => {
+    const start = performance.now();
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    zptiPage.terminal.textarea.dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
+    );
+    while (!zptiPage.idle) await new Promise((done) => setTimeout(done, 0));
+    return performance.now() - start;
+  }, PASTE);
+  await page.close();
+  return time;
+}
+
 const servers = {};
 for (const [name, { root }] of Object.entries(PAGES)) servers[name] = await startServer(root);
 const browser = await launchBrowser();
 const times = { page: [], bare: [] };
+const pastes = [];
 try {
   // One load of each first, not counted, so that the browser itself is warm.
   for (const name of Object.keys(PAGES)) await timeToFirstItem(browser, servers[name].url);
@@ -95,6 +123,9 @@ try {
     for (const name of Object.keys(PAGES)) {
       times[name].push(await timeToFirstItem(browser, servers[name].url));
     }
+  }
+  for (let paste = 0; paste < PASTES; paste += 1) {
+    pastes.push(await timeToWorkThroughPaste(browser, servers.page));
   }
 } finally {
   await browser.close();
@@ -134,5 +165,13 @@ for (const name of Object.keys(PAGES)) {
 const ratio = median(times.page) / median(times.bare);
 console.log(
   `ratio  ${ratio.toFixed(2).padStart(12)}   target <= ${MOST_TIME_RATIO}  ${verdict(ratio <= MOST_TIME_RATIO)}`,
+);
+console.log('');
+console.log(`== a pasted megabyte (${PASTE.length / 2} lines of "1") worked through (ms)`);
+const paste = median(pastes);
+console.log(
+  `page   median ${paste.toFixed(0).padStart(5)}   min ${Math.min(...pastes).toFixed(0).padStart(5)}` +
+    `   max ${Math.max(...pastes).toFixed(0).padStart(5)}   target <= ${MOST_PASTE_MS}` +
+    `  ${verdict(paste <= MOST_PASTE_MS)}`,
 );
 process.exit(missed > 0 ? 1 : 0);

@@ -4,26 +4,41 @@
 // edited until Enter hands it over, and passes the program's output through
 // to the terminal. It knows nothing of the browser: it is given a function
 // that writes to the terminal.
+import { END_OF_INPUT_BYTE, LINE_LIMIT } from './contract.js';
 
 export const COLUMNS = 80;
-// The longest line the console takes; further characters are refused.
-export const LINE_LIMIT = 126;
 
-const END_OF_INPUT = 26; // Ctrl-Z, typed into the line as a byte
 const TAB = 9;
 const LINE_FEED = 10;
 const CARRIAGE_RETURN = 13;
 
-// What the terminal sends for keys with a meaning here.
-const ENTER = ['\r', '\n'];
-const ERASE = ['\x7f', '\b'];
-const KILL = '\x15'; // Ctrl-U
-const END = '\x04'; // Ctrl-D
-const CTRL_Z = '\x1a';
+// The keys with a meaning here, as a terminal driver keeps its control
+// characters: what the terminal sends for each, and what it does. Any other
+// printable ASCII character is typed into the line; anything else is not.
+const CONTROL_KEYS = new Map([
+  ['\r', (discipline) => discipline.endLine()], // Enter
+  ['\n', (discipline) => discipline.endLine()],
+  ['\x7f', (discipline) => discipline.eraseCharacter()], // Backspace
+  ['\b', (discipline) => discipline.eraseCharacter()], // Ctrl-H
+  ['\x15', (discipline) => discipline.eraseLine()], // Ctrl-U
+  ['\x17', (discipline) => discipline.eraseWord()], // Ctrl-W
+  ['\x04', (discipline) => discipline.endOfFile()], // Ctrl-D
+  ['\x1a', (discipline) => discipline.type(END_OF_INPUT_BYTE, '^Z')], // Ctrl-Z
+  ['\t', (discipline) => discipline.typeTab()],
+]);
 
-// An escape sequence: CSI with its parameters, SS3 and its letter, or ESC
-// with one character (Alt and a key).
-const ESCAPE_SEQUENCE = /\x1b(?:\[[0-?]*[ -/]*[@-~]|O.|.)?/gs;
+// An escape sequence, dropped wherever it stands in what the terminal sends:
+// CSI with its parameters (arrows, function keys, the markers of a bracketed
+// paste), SS3 and its letter, a control string such as an OSC title up to
+// its terminator (BEL or ST) or the end of the data, or ESC with one
+// character (Alt and a key).
+const ESCAPE_SEQUENCE = /\x1b(?:\[[0-?]*[ -/]*[@-~]|O.|[\]PX^_][^\x07\x1b]*(?:\x07|\x1b\\)?|.)?/gs;
+
+// Whether Ctrl-W takes `byte` for part of a word: letters, digits and the
+// underscore, as the Linux terminal driver has it.
+const isWordByte = (byte) =>
+  (byte >= 48 && byte <= 57) || (byte >= 65 && byte <= 90) || (byte >= 97 && byte <= 122) ||
+  byte === 95;
 
 // A position on the screen: the row counted from where the current line's
 // editing began, the column, and whether the cursor waits at the right
@@ -64,8 +79,11 @@ export class LineDiscipline {
     this.cursor = new Cursor();
     // Keys received but not yet worked through: they wait until the program
     // reads, so that lines pasted together are echoed one by one, each after
-    // the output that came before the program asked for it.
-    this.keys = [];
+    // the output that came before the program asked for it. They are kept as
+    // the strings received, the first taken from `next` on, so that taking
+    // one costs the same however many wait behind it.
+    this.pending = [];
+    this.next = 0;
     // The line being edited: its bytes, and for each the cell where its echo
     // starts and how many cells it takes.
     this.line = [];
@@ -101,11 +119,9 @@ export class LineDiscipline {
   // What the terminal sends for keys typed or text pasted.
   receive(data) {
     if (this.closed || this.inputEnded) return;
-    // An arrow or function key comes as one piece starting with ESC; it
-    // would otherwise be typed into the line as text.
-    if (data.startsWith('\x1b')) return;
+    // An escape sequence would otherwise be typed into the line as text.
     const keys = data.replace(ESCAPE_SEQUENCE, '').replace(/\r\n/g, '\r');
-    for (const key of keys) this.keys.push(key);
+    if (keys !== '') this.pending.push(keys);
     this.work();
   }
 
@@ -138,12 +154,12 @@ export class LineDiscipline {
   // The program has ended: keys are ignored from now on.
   close() {
     this.closed = true;
-    this.keys = [];
+    this.dropKeys();
   }
 
   // Whether the program waits for a key with none left to work through.
   get idle() {
-    return this.reader !== null && this.input.length === 0 && this.keys.length === 0;
+    return this.reader !== null && this.input.length === 0 && this.pending.length === 0;
   }
 
   deliver() {
@@ -167,46 +183,76 @@ export class LineDiscipline {
   // Works through the keys while the program waits and nothing else is
   // handed over yet.
   work() {
-    while (this.reader !== null && this.input.length === 0 && this.keys.length > 0) {
-      this.key(this.keys.shift());
+    while (this.reader !== null && this.input.length === 0 && this.pending.length > 0) {
+      const keys = this.pending[0];
+      const key = keys[this.next];
+      this.next += 1;
+      if (this.next === keys.length) {
+        this.pending.shift();
+        this.next = 0;
+      }
+      this.key(key);
     }
   }
 
+  dropKeys() {
+    this.pending = [];
+    this.next = 0;
+  }
+
   key(key) {
-    if (ENTER.includes(key)) {
-      this.echo('\r\n');
-      this.cursor = new Cursor();
-      this.handOver([...this.lineBytes(), LINE_FEED], '\r\n');
-    } else if (ERASE.includes(key)) {
-      this.erase();
-    } else if (key === KILL) {
-      while (this.line.length > 0) this.erase();
-    } else if (key === END) {
-      if (this.line.length === 0) {
-        // A line that went over in part ends with the input; as at a
-        // terminal, what follows starts on a line of its own.
-        if (this.partOfLineHandedOver) {
-          this.echo('\r\n');
-          this.transcript += '\r\n';
-          this.cursor = new Cursor();
-        }
-        this.supplyEnd();
-        this.keys = [];
-      } else {
-        // As at a Unix terminal: what was typed goes over without a line
-        // end, and the line goes on from there.
-        this.handOver(this.lineBytes(), '');
-      }
-    } else if (key === CTRL_Z) {
-      this.type(END_OF_INPUT, '^Z');
-    } else if (key === '\t') {
-      const column = this.cursor.nextCell().column;
-      this.type(TAB, ' '.repeat(Math.min(8 - (column % 8), COLUMNS - column)));
+    const action = CONTROL_KEYS.get(key);
+    if (action !== undefined) {
+      action(this);
     } else if (key >= ' ' && key <= '~') {
       this.type(key.charCodeAt(0), key);
     }
-    // Anything else, other control characters and letters beyond ASCII
-    // included, is not typed.
+  }
+
+  endLine() {
+    this.echo('\r\n');
+    this.cursor = new Cursor();
+    this.handOver([...this.lineBytes(), LINE_FEED], '\r\n');
+  }
+
+  endOfFile() {
+    if (this.line.length === 0) {
+      // A line that went over in part ends with the input; as at a
+      // terminal, what follows starts on a line of its own.
+      if (this.partOfLineHandedOver) {
+        this.echo('\r\n');
+        this.transcript += '\r\n';
+        this.cursor = new Cursor();
+      }
+      this.supplyEnd();
+      this.dropKeys();
+    } else {
+      // As at a Unix terminal: what was typed goes over without a line
+      // end, and the line goes on from there.
+      this.handOver(this.lineBytes(), '');
+    }
+  }
+
+  typeTab() {
+    const column = this.cursor.nextCell().column;
+    this.type(TAB, ' '.repeat(Math.min(8 - (column % 8), COLUMNS - column)));
+  }
+
+  eraseLine() {
+    while (this.line.length > 0) this.eraseCharacter();
+  }
+
+  // Erases back over anything but a word, then over the word before it.
+  eraseWord() {
+    let seenWord = false;
+    while (this.line.length > 0) {
+      if (isWordByte(this.line[this.line.length - 1].byte)) {
+        seenWord = true;
+      } else if (seenWord) {
+        break;
+      }
+      this.eraseCharacter();
+    }
   }
 
   lineBytes() {
@@ -241,7 +287,7 @@ export class LineDiscipline {
   }
 
   // Erases the last character of the line from the screen and the line.
-  erase() {
+  eraseCharacter() {
     const entry = this.line.pop();
     if (entry === undefined) return;
     const cursor = this.cursor;

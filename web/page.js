@@ -4,32 +4,30 @@
 import { Terminal } from './xterm.js';
 import createZpti from './zpti.js';
 import { COLUMNS, LineDiscipline } from './line_discipline.js';
+import { ERROR_CODE, ITEM_COUNT, PHASE, RUN_END } from './contract.js';
 
-const ITEM_COUNT = 50;
 const ROWS = 25;
 
-// Numbered as the program numbers its phases.
+// The progress line's words for each phase.
 const PHASE_NAMES = {
-  1: 'Introduction',
-  2: 'Questions',
-  3: 'Your score table',
-  4: 'Your type and its profile',
-  5: 'Descriptions of your preferences',
+  [PHASE.INTRODUCTION]: 'Introduction',
+  [PHASE.QUESTIONS]: 'Questions',
+  [PHASE.SCORE_SUMMARY]: 'Your score table',
+  [PHASE.TYPE_PROFILE]: 'Your type and its profile',
+  [PHASE.IMPLICATIONS]: 'Descriptions of your preferences',
 };
 
-// How a run ended, as the program tells it.
-const COMPLETED = 0;
-const FAILED = 1;
-const NOT_ENOUGH_MEMORY = 2;
+const { COMPLETED, FAILED, NOT_ENOUGH_MEMORY } = RUN_END;
 
 // What each failure report means.
 const FAILURE_CAUSES = {
-  1103: 'the input had ended when the program went to read an answer or a reply',
-  1114:
+  [ERROR_CODE.END_OF_INPUT]:
+    'the input had ended when the program went to read an answer or a reply',
+  [ERROR_CODE.BAD_NUMBER]:
     'an answer was not a number the program accepts (such as a letter, a point or a number ' +
     'beyond -32767 to 32767), or the input ended while it waited for a number after an ' +
     'earlier answer',
-  1117: 'an answer had more than 30 number characters in a row',
+  [ERROR_CODE.LONG_TOKEN]: 'an answer had more than 30 number characters in a row',
 };
 
 const elements = {
@@ -138,8 +136,8 @@ class Session {
 
   showPhase(phase) {
     this.phase = phase;
-    if (phase === 2) return; // The items tell their own numbers.
-    if (phase > 2) elements.bar.value = ITEM_COUNT;
+    if (phase === PHASE.QUESTIONS) return; // The items tell their own numbers.
+    if (phase > PHASE.QUESTIONS) elements.bar.value = ITEM_COUNT;
     elements.progress.textContent = PHASE_NAMES[phase] ?? '';
   }
 
@@ -155,8 +153,8 @@ class Session {
 
   // Where the run stopped, in words.
   where() {
-    if (this.phase === 2) return `at item ${this.item} of ${ITEM_COUNT}`;
-    if (this.phase > 2) return `at the ${PHASE_NAMES[this.phase].toLowerCase()}`;
+    if (this.phase === PHASE.QUESTIONS) return `at item ${this.item} of ${ITEM_COUNT}`;
+    if (this.phase > PHASE.QUESTIONS) return `at the ${PHASE_NAMES[this.phase].toLowerCase()}`;
     return 'before the first item';
   }
 

@@ -10,7 +10,6 @@
 namespace zpti {
 namespace {
 
-constexpr char kEndOfInputChar = 26;
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 

@@ -15,6 +15,8 @@ namespace zpti {
 
 // Longest console line kept; the rest of a longer line is dropped.
 inline constexpr std::size_t kLineLimit = 126;
+// The character that ends the input at the start of a line (Ctrl-Z).
+inline constexpr char kEndOfInputChar = 26;
 // Longest number token stored; a longer one is a failure.
 inline constexpr std::size_t kTokenLimit = 30;
 // Bytes asked of standard input at a time.

@@ -12,9 +12,11 @@
 // the page before it starts main. The bytes are copied out of the heap at
 // once: the terminal may draw them later, and the heap is reused.
 
-// Resolves with the number of bytes put into `buffer`, 0 for the end.
+// Resolves with the number of bytes put into `buffer`, 0 for the end. The
+// bound is kept where the heap is written: bytes the page hands over beyond
+// `size` are dropped, not written past the buffer.
 EM_ASYNC_JS(int, zpti_page_read, (char* buffer, int size), {
-  const bytes = await Module.zptiRead(size);
+  const bytes = (await Module.zptiRead(size)).subarray(0, size);
   HEAPU8.set(bytes, buffer);
   return bytes.length;
 });
@@ -34,7 +36,7 @@ std::size_t WebSource::Read(std::span<char> buffer) {
   if (buffer.empty()) return 0;
   const auto size = static_cast<int>(std::min<std::size_t>(buffer.size(), INT_MAX));
   const int count = zpti_page_read(buffer.data(), size);
-  return count <= 0 ? 0 : static_cast<std::size_t>(std::min(count, size));
+  return count <= 0 ? 0 : static_cast<std::size_t>(count);
 }
 
 void WebSink::Write(std::string_view bytes) {

@@ -1,72 +1,39 @@
 // SPDX-License-Identifier: MIT
-// Raw inputs fed to both editions: the fuzz seeds and the end-to-end
-// inputs. The page gets each input's bytes as a terminal hands them over,
-// a line at a time and then the end, past its own editing; its program must
-// write what the native one writes through a pipe, and end with the same
-// status.
+// The corpus of tests/corpus through the page: each input's bytes, handed
+// over as a terminal hands them over (a line at a time, then the end) past
+// the page's own editing, must make the program write exactly the expected
+// output beside the input and end with status 0. The native program (ctest)
+// and the Windows build (.ci/windows.sh) are held to the same files.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { ROOT, ended, output, runNative, useServerAndBrowser } from './harness.js';
 
-const answers = (count) =>
-  Array.from({ length: count }, (_, index) => `${(index % 3) + 1}\n`).join('');
-const script = (answer, replies = 'N\n') => `${answer}\n`.repeat(50) + replies;
-
-// Those of the end-to-end tests of the native program and of its Windows build.
-const END_TO_END = {
-  complete: answers(50) + 'Y\nY\nY\nY\nY\n',
-  'two-lines':
-    '1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2\n' +
-    '2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1\nN\n',
-  crlf: (answers(50) + 'Y\nY\nY\nY\nY\n').replaceAll('\n', '\r\n'),
-  'passed-over': `0 -7 4 +2 2#11 16#3 \t\f\n\n${answers(47)}y n YN\n`,
-  'long-input': `${' '.repeat(200000)}\n${answers(50)}N`,
-  x: 'x\n',
-  empty: '',
-  'byte-26': '\x1a\n',
-  'byte-26-in-line': '1 2\x1a3\n',
-  'crlf-x': '1\r\n2\r\nx\r\n',
-  'no-line-end': '1 2 3',
-  'long-token': '1234567890123456789012345678901\n',
-  'no-reply': answers(50),
-  'no-reply-at-all': script('3', ''),
-  'all-descriptions': script('2', 'Y\nY\nY\nY\nY\n'),
-  'every-byte': Buffer.from(Array.from({ length: 256 * 8 }, (_, index) => index % 256)).toString(
-    'latin1',
-  ),
-  'report-after-output': '1\n2\nx\n',
-  'end-at-a-reply': answers(50).slice(0, -1),
-  'end-after-Y': `${answers(50)}Y`,
-  'end-mid-number': '1\n2',
-  'end-after-blank': '1\n2 ',
-  'bad-token': '1\n2\n1x',
-  'lone-carriage-returns': '1\r2\r\r\n',
-};
+const CORPUS = join(ROOT, 'tests/corpus');
 
 function corpus() {
-  const inputs = [];
-  const folder = join(ROOT, 'fuzz/corpus');
-  for (const target of readdirSync(folder).sort()) {
-    for (const name of readdirSync(join(folder, target)).sort()) {
-      inputs.push([`${target}/${name}`, readFileSync(join(folder, target, name), 'latin1')]);
-    }
-  }
-  for (const [name, input] of Object.entries(END_TO_END)) inputs.push([`e2e/${name}`, input]);
-  return inputs;
+  return readdirSync(CORPUS)
+    .filter((file) => file.endsWith('.in'))
+    .sort()
+    .map((file) => {
+      const name = file.slice(0, -'.in'.length);
+      const read = (suffix) => readFileSync(join(CORPUS, name + suffix), 'latin1');
+      return { name, input: read('.in'), expected: read('.out') };
+    });
 }
 
 // The input in the pieces a terminal hands over: each line with its line feed.
 const pieces = (input) => input.match(/[^\n]*\n|[^\n]+$/g) ?? [];
 
+const web = useServerAndBrowser();
 let page;
-useServerAndBrowser(async (web) => {
-  page = await web.openPage();
-});
 
-describe('raw inputs give identical bytes and status in both editions', () => {
-  for (const [name, input] of corpus()) {
+describe('the corpus gives its expected outputs on the page', () => {
+  it('opens the page', async () => {
+    page = await web.openPage();
+  });
+  for (const { name, input, expected } of corpus()) {
     it(name, async () => {
       await page.evaluate(
         (parts) => {
@@ -77,14 +44,57 @@ describe('raw inputs give identical bytes and status in both editions', () => {
         pieces(input),
       );
       const end = await ended(page);
-      const native = runNative(input);
-      assert.equal(end.exitStatus, native.status);
-      assert.equal(native.status, 0);
-      assert.equal(native.stderr, '');
-      const web = await output(page);
-      assert.equal(web.length, native.output.length);
-      assert.ok(web === native.output, 'the same bytes');
+      assert.equal(end.exitStatus, 0);
+      const written = await output(page);
+      assert.equal(written.length, expected.length);
+      assert.ok(written === expected, 'the expected bytes');
     });
   }
   it('left no error on the page', () => assert.deepEqual(page.errors, []));
+});
+
+describe("the program's reads", () => {
+  it('take no more than they asked for, however much the page hands over', async () => {
+    const fresh = await web.openPage();
+    // A module of its own, whose page hands over 2 MiB more than each of the
+    // first two reads asks for: more than the whole heap.
+    const run = await fresh.evaluate(async () => {
+      const { default: createZpti } = await import('./zpti.js');
+      const asked = [];
+      const written = [];
+      let end = null;
+      const module = await createZpti({
+        print: () => {},
+        printErr: () => {},
+        zptiRead: async (size) => {
+          asked.push(size);
+          if (asked.length > 2) return new Uint8Array(0);
+          const bytes = new Uint8Array(size + 2 * 1024 * 1024);
+          for (let at = 0; at < bytes.length; at += 2) bytes.set([0x31, 0x0a], at);
+          return bytes;
+        },
+        zptiWrite: (bytes) => written.push(...bytes),
+        zptiPhase: () => {},
+        zptiItem: () => {},
+        zptiEnd: (kind, code) => {
+          end = { kind, code };
+        },
+      });
+      const status = await Promise.race([
+        module.ccall('main', 'number', [], [], { async: true }),
+        new Promise((done) => setTimeout(() => done('no end within 10 s'), 10000)),
+      ]);
+      return { asked, status, end, output: String.fromCharCode(...written) };
+    });
+    assert.equal(run.status, 0);
+    assert.equal(run.asked.length, 3);
+    // The program sees the bytes it asked for, and nothing more.
+    const taken = run.asked
+      .slice(0, 2)
+      .map((size) => '1\n'.repeat(size).slice(0, size))
+      .join('');
+    assert.equal(run.output, runNative(taken).output);
+    assert.deepEqual(fresh.errors, []);
+    await fresh.close();
+  });
 });

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The page's line discipline on its own, without a browser: what it echoes
-// and what it hands over for the keys a terminal sends.
+// and what it hands over for the keys a terminal sends. It is taken from the
+// built page, beside the constants written from the program's headers.
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { LINE_LIMIT, LineDiscipline } from '../line_discipline.js';
+import { pathToFileURL } from 'node:url';
+import { SITE } from './harness.js';
+
+const fromSite = (file) => import(pathToFileURL(join(SITE, file)).href);
+const { LineDiscipline } = await fromSite('line_discipline.js');
+const { LINE_LIMIT } = await fromSite('contract.js');
 
 const text = (bytes) => (bytes === null ? null : Buffer.from(bytes).toString('latin1'));
 
@@ -61,6 +68,12 @@ describe('line discipline', () => {
       echo: '1\r\n', handed: ['1\n'] },
     { name: 'escape sequences inside pasted text are dropped', keys: ['1\x1b[C2\r'],
       echo: '12\r\n', handed: ['12\n'] },
+    { name: 'a paste that starts with an escape sequence loses only the sequence',
+      keys: ['\x1b[200~1\r2\r\x1b[201~', '\x1b[A3\r'], echo: '1\r\n2\r\n3\r\n',
+      handed: ['1\n', '2\n', '3\n'] },
+    { name: 'OSC strings are dropped up to BEL or ST, or to the end of the data',
+      keys: ['\x1b]0;a title\x071\r', '\x1b]2;x 9\x1b\\2\r', '3\x1bP9 9\r', '4\r'],
+      echo: '1\r\n2\r\n34\r\n', handed: ['1\n', '2\n', '34\n'] },
     { name: 'other control characters and non-ASCII letters are not typed',
       keys: ['\x01', '\x03', 'é', '\x00', '3', '\r'], echo: '3\r\n', handed: ['3\n'] },
     { name: 'Ctrl-D mid-line hands over what was typed, without a line end',
@@ -73,6 +86,20 @@ describe('line discipline', () => {
       echo: '1\r\n2\r\n\r\n3\r\n', handed: ['1\n', '2\n', '\n', '3\n'] },
     { name: 'CR LF in pasted text is one line end', keys: ['1\r\n2\r\n'],
       echo: '1\r\n2\r\n', handed: ['1\n', '2\n'] },
+    { name: 'Ctrl-W erases the last word, leaving the blank before it',
+      keys: ['1 22', '\x17', '3\r'], echo: '1 22\b \b\b \b3\r\n', handed: ['1 3\n'] },
+    { name: 'Ctrl-W erases blanks after the word, and the word',
+      keys: ['1 2  ', '\x17', '\r'], echo: `1 2  ${'\b \b'.repeat(3)}\r\n`, handed: ['1 \n'] },
+    { name: 'Ctrl-W stops at a sign or a #, as the Linux terminal driver does',
+      keys: ['+2', '\x17', '\x7f', '2#11', '\x17', '1\r'],
+      echo: `+2\b \b\b \b2#11${'\b \b'.repeat(2)}1\r\n`, handed: ['2#1\n'] },
+    { name: 'Ctrl-W takes non-word characters before the first word with it',
+      keys: ['x 1 .,', '\x17', '\r'], echo: `x 1 .,${'\b \b'.repeat(4)}\r\n`, handed: ['x \n'] },
+    { name: 'Ctrl-W takes a tab and ^Z for blanks, and erases their cells',
+      keys: ['1\t', '\x1a', '2', '\x17', '\x17', '\r'],
+      echo: `1       ^Z2\b \b${'\b \b'.repeat(2 + 7 + 1)}\r\n`, handed: ['\n'] },
+    { name: 'Ctrl-W on an empty line, or after Ctrl-D mid-line, erases nothing',
+      keys: ['\x17', '1', '\x04', '\x17', '\r'], echo: '1\r\n', handed: ['1', '\n'] },
     { name: 'a tab goes over as itself and shows as blanks to the tab stop',
       keys: ['1', '\t', '2', '\r'], echo: '1       2\r\n', handed: ['1\t2\n'] },
   ];
