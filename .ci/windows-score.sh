@@ -44,7 +44,7 @@ done
 
 cd "$work"
 mkdir -p answers/sub
-cp "$OLDPWD"/fuzz/corpus/inventory/* answers/
+cp "$OLDPWD"/tests/corpus/*.in answers/
 python3 - <<'PYTHON'
 answers = ["123"[(item * 7) % 3] for item in range(50)]
 open("answers/sub/complete", "w").write("\n".join(answers) + "\nY\nY\nY\nY\nY\n")

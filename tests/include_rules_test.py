@@ -127,7 +127,7 @@ class Checker(unittest.TestCase):
              "src/texts"),
             ("src/scoring/answers.cc", '#include "support/string_stream.h"\n', 1,
              "tests/support"),
-            ("tools/scoring_key.cc", '#include "driver/inventory.h"\n', 1, "src/driver"),
+            ("tools/scoring_key.cc", '#include "support/string_stream.h"\n', 1, "tests/support"),
         ]
         for path, text, line, owner in cases:
             with self.subTest(path=path, text=text):

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """End-to-end tests of zpti-score against zpti itself: for every seed of the
-fuzz corpus and for random answer sets, each row says what zpti prints for
+corpus of inputs and for random answer sets, each row says what zpti prints for
 the same bytes; then the table formats, the file walk, unreadable files,
 standard input, --output and the command line.
 
@@ -126,6 +126,8 @@ class SameResultAsZpti(unittest.TestCase):
     def test_every_seed_of_the_corpus(self):
         sets = {}
         for name in sorted(os.listdir(CORPUS)):
+            if not name.endswith(".in"):
+                continue
             with open(os.path.join(CORPUS, name), "rb") as file:
                 sets[name] = file.read()
         self.assertTrue(sets)
