@@ -24,6 +24,7 @@ const TYPES = {
   '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.txt': 'text/plain',
+  '.md': 'text/markdown; charset=utf-8',
 };
 
 // Serves `root` on the loopback interface, as any static host would; keeps

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The page's service worker: keeps the site's files so that the page also
+// reloads and starts without a connection. The build writes the release and
+// a digest of the files into the cache's name, so that a new release fills a
+// new cache and the old one is dropped.
+const CACHE = 'zpti-@ZPTI_SITE_VERSION@';
+// What every visit needs; the terminal's files are kept when first fetched,
+// so that a phone that never shows the terminal never downloads it.
+const FILES = [@ZPTI_SITE_FILES@];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(FILES))
+      .then(() => self.skipWaiting()),
+  );
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(names.filter((name) => name.startsWith('zpti-') && name !== CACHE).map((name) => caches.delete(name))),
+      )
+      .then(() => self.clients.claim()),
+  );
+});
+
+// The page's own files come from the cache, and from the network only when
+// the cache does not have them yet; the page itself is the cached
+// index.html under any query.
+self.addEventListener('fetch', (event) => {
+  const { request } = event;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  const scope = new URL(self.registration.scope);
+  const key = request.mode === 'navigate' && url.pathname === scope.pathname ? 'index.html' : request;
+  event.respondWith(
+    caches.open(CACHE).then(async (cache) => {
+      const kept = await cache.match(key, { ignoreSearch: request.mode === 'navigate' });
+      if (kept) return kept;
+      const response = await fetch(request);
+      if (response.ok && response.type === 'basic') cache.put(request, response.clone());
+      return response;
+    }),
+  );
+});
