@@ -808,6 +808,7 @@ function expose() {
     transcriptName,
     answersName,
     showView,
+    focus: () => focusAnswer(false),
     supply: (text) => session.discipline.supply(asBytes(text)),
     supplyEnd: () => session.discipline.supplyEnd(),
     restart: () => {
