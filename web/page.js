@@ -171,6 +171,7 @@ function loadTerminal() {
     terminal.write(session.screen.join(''));
     new ResizeObserver(fitFont).observe(elements.terminal.parentElement);
     fitFont();
+    keepTerminalOffline();
   })();
   return terminalLoading;
 }
@@ -783,8 +784,15 @@ window.addEventListener('beforeunload', (event) => {
 
 // Works offline after the first visit: the site's files are kept by a
 // service worker. Only where the browser allows one (HTTPS or localhost).
-if ('serviceWorker' in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+// The terminal's files are kept too once the terminal has been shown, since
+// they may have come before the worker was there to keep them.
+const keptOffline = 'serviceWorker' in navigator && window.isSecureContext;
+if (keptOffline) navigator.serviceWorker.register('sw.js').catch(() => {});
+function keepTerminalOffline() {
+  if (!keptOffline) return;
+  navigator.serviceWorker.ready.then((registration) =>
+    registration.active?.postMessage({ keep: ['xterm.js', 'xterm.css'] }),
+  );
 }
 
 // For the page's tests: what a run shows, and a way to hand it input as

@@ -28,6 +28,17 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The page asks for files it has used to be kept as well.
+self.addEventListener('message', (event) => {
+  const names = Array.isArray(event.data?.keep) ? event.data.keep : [];
+  const wanted = names.filter((name) => typeof name === 'string' && /^[\w.-]+$/.test(name));
+  event.waitUntil(
+    caches.open(CACHE).then(async (cache) => {
+      for (const name of wanted) if (!(await cache.match(name))) await cache.add(name).catch(() => {});
+    }),
+  );
+});
+
 // The page's own files come from the cache, and from the network only when
 // the cache does not have them yet; the page itself is the cached
 // index.html under any query.
