@@ -179,22 +179,16 @@ function loadTerminal() {
 // In screen-reader mode the terminal ignores text that comes as an input
 // event without a key press: what phone keyboards send, behind a keydown
 // with key code 229, or with no key event at all. Such text is handed to
-// the line discipline here, once. The keydown of code 229 is kept from the
-// terminal, which would otherwise read the same text off its input element
-// a moment later; composition events still reach it and are its to handle.
+// the line discipline here, once; the input element is emptied at once, so
+// that the terminal, which after a keydown of code 229 looks a moment later
+// for what changed in it, finds nothing to send again. Composition events
+// are the terminal's to handle.
 function catchPhoneText(frame) {
   let pressed = false;
   let composing = false;
   frame.addEventListener('compositionstart', () => (composing = true), true);
   frame.addEventListener('compositionend', () => (composing = false), true);
-  frame.addEventListener(
-    'keydown',
-    (event) => {
-      pressed = false;
-      if (event.keyCode === 229 && !composing && !event.isComposing) event.stopImmediatePropagation();
-    },
-    true,
-  );
+  frame.addEventListener('keydown', () => (pressed = false), true);
   frame.addEventListener('keypress', () => (pressed = true), true);
   frame.addEventListener(
     'input',
