@@ -188,6 +188,15 @@ describe('the reading view on a phone', () => {
       assert.equal(first.inputMode, 'numeric');
       assert.ok(first.font >= 14, `the reading font is ${first.font} px`);
       assert.deepEqual(await overflow(page), []);
+      // Every tap target is at least 44 x 44 CSS px.
+      const small = await page.$$eval('button, input', (targets) =>
+        targets
+          .filter((target) => target.getClientRects().length > 0)
+          .map((target) => ({ name: target.getAttribute('aria-label') ?? target.id, rect: target.getBoundingClientRect() }))
+          .filter(({ rect }) => rect.width < 44 || rect.height < 44)
+          .map(({ name, rect }) => `${name} ${rect.width}x${rect.height}`),
+      );
+      assert.deepEqual(small, []);
 
       // After every answer the newest text is in view, above the pad.
       const inView = async (item) => {
