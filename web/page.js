@@ -289,6 +289,12 @@ class AnswerBox {
     this.input.value = '';
   }
 
+  // Takes over the line as the terminal view left it, one character a byte.
+  adopt(line) {
+    this.sent = line.map(({ byte }) => (byte === 26 ? END_OF_INPUT_SIGN : byte === 9 ? ' ' : String.fromCharCode(byte))).join('');
+    this.input.value = this.sent;
+  }
+
   // Asks a phone for the keyboard that suits what is awaited.
   awaitNumber(number) {
     this.input.inputMode = number ? 'numeric' : 'text';
@@ -578,6 +584,9 @@ class Session {
     }
     elements.progress.textContent = progress;
     elements.note.textContent = note;
+    // The result, rather than the last description, is what a finished run
+    // is for.
+    if (end === COMPLETED) elements.result.scrollIntoView({ block: 'start' });
     elements.details.hidden = details === null;
     elements.detailsText.textContent = details ?? '';
     document.body.dataset.run = 'ended';
@@ -680,6 +689,7 @@ async function showView(view) {
     await loadTerminal();
     fitFont();
   } else {
+    if (session !== null) answerBox.adopt(session.discipline.line);
     reading.update();
   }
 }

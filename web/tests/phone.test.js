@@ -362,10 +362,13 @@ describe('switching views', () => {
     assert.equal(rows.filter((row) => row.trim() === '1').length, 5, 'the five answers, echoed');
     assert.ok(rows.some((row) => row.includes('Zelvo-Pradun Type Indicator')));
     await shot(page, 'terminal-375-mid');
-    await typeKeys(page, linesAsKeys(['2', '2 1']));
-    lines.push('2', '2 1');
+    // A line begun in the terminal is finished in the reading view's box.
+    await typeKeys(page, [...linesAsKeys(['2']), '2 ']);
     await page.tap('#view');
     await page.waitForFunction(() => document.body.dataset.view === 'reading');
+    assert.equal(await page.$eval('#line', (line) => line.value), '2 ');
+    await typeKeys(page, ['1', { press: 'Enter' }]);
+    lines.push('2', '2 1');
     const typed = await page.$$eval('#reading .typed', (parts) => parts.map((part) => part.textContent));
     assert.deepEqual(typed, ['1', '1', '1', '1', '1', '2', '2 1']);
     for (let item = 9; item <= 50; item += 1) {
