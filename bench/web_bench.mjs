@@ -23,7 +23,10 @@ const MOST_TIME_RATIO = 1.5;
 const first = spawnSync(NATIVE, [], { input: '' }).stdout.toString('latin1');
 const fixedText = first.slice(0, first.indexOf('\r\n? Error: '));
 // Item 1's first option: once it is on the screen, the user can answer.
-const marker = fixedText.split('\r\n').find((line) => /^ *1\. /.test(line)).trim();
+const marker = fixedText
+  .split('\r\n')
+  .find((line) => /^ *1\. /.test(line))
+  .trim();
 
 // The bare page: the page's own markup, style and terminal, with the text
 // written straight into the terminal.
@@ -37,7 +40,10 @@ writeFileSync(
   join(bare, 'index.html'),
   readFileSync(join(SITE, 'index.html'), 'utf8')
     .replace('src="page.js"', 'src="bare.js"')
-    .replace('<link rel="stylesheet" href="style.css">', '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="style.css">'),
+    .replace(
+      '<link rel="stylesheet" href="style.css">',
+      '<link rel="stylesheet" href="xterm.css">\n<link rel="stylesheet" href="style.css">',
+    ),
 );
 writeFileSync(
   join(bare, 'bare.js'),
@@ -80,26 +86,30 @@ async function timeToFirstItem(browser, url, viewport, files = false) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
-  await page.evaluateOnNewDocument((text) => {
-    window.firstItemShown = new Promise((resolve) => {
-      const observer = new MutationObserver(() => {
-        const shown =
-          document.body.dataset.view === 'terminal'
-            ? document.querySelector('.xterm-rows')
-            : document.getElementById('reading');
-        if (shown && shown.textContent.replaceAll('\u00a0', ' ').includes(text)) {
-          observer.disconnect();
-          requestAnimationFrame(() => resolve(performance.now()));
-        }
+  await page.evaluateOnNewDocument(
+    (text) => {
+      window.firstItemShown = new Promise((resolve) => {
+        const observer = new MutationObserver(() => {
+          const shown =
+            document.body.dataset.view === 'terminal'
+              ? document.querySelector('.xterm-rows')
+              : document.getElementById('reading');
+          if (shown && shown.textContent.replaceAll('\u00a0', ' ').includes(text)) {
+            observer.disconnect();
+            requestAnimationFrame(() => resolve(performance.now()));
+          }
+        });
+        observer.observe(document, { childList: true, subtree: true, characterData: true });
       });
-      observer.observe(document, { childList: true, subtree: true, characterData: true });
-    });
-  }, marker.replace(/^\d\.\s+/, ''));
+    },
+    marker.replace(/^\d\.\s+/, ''),
+  );
   await page.goto(url);
   const time = await page.evaluate(() => window.firstItemShown);
   if (files) {
     await page.evaluate(async () => {
-      if (!('serviceWorker' in navigator) || navigator.serviceWorker.getRegistrations === undefined) return;
+      if (!('serviceWorker' in navigator) || navigator.serviceWorker.getRegistrations === undefined)
+        return;
       if ((await navigator.serviceWorker.getRegistrations()).length === 0) return;
       await navigator.serviceWorker.ready;
       await new Promise((resolve) => setTimeout(resolve, 300));
@@ -120,7 +130,11 @@ try {
   for (const [name, { viewport }] of Object.entries(PAGES)) {
     servers[name].requests.length = 0;
     await timeToFirstItem(browser, servers[name].url, viewport, true);
-    fetched[name] = [...new Set(servers[name].requests.map((path) => (path === '/' ? 'index.html' : path.slice(1))))].sort();
+    fetched[name] = [
+      ...new Set(
+        servers[name].requests.map((path) => (path === '/' ? 'index.html' : path.slice(1))),
+      ),
+    ].sort();
   }
   for (let load = 0; load < LOADS; load += 1) {
     for (const [name, { viewport }] of Object.entries(PAGES)) {
@@ -151,7 +165,9 @@ for (const [name, { root }] of Object.entries(PAGES)) {
 }
 // As measured before the phone's page: the JavaScript and WebAssembly alone.
 const code = (name) =>
-  fetched[name].filter((file) => /\.(js|wasm)$/.test(file) && file !== 'sw.js').reduce((sum, file) => sum + gzipped(PAGES[name].root, file), 0);
+  fetched[name]
+    .filter((file) => /\.(js|wasm)$/.test(file) && file !== 'sw.js')
+    .reduce((sum, file) => sum + gzipped(PAGES[name].root, file), 0);
 const added = code('desktop') - code('bare');
 console.log(
   `added   ${kib(added).padStart(7)}   desktop less bare, JavaScript and wasm, target <= ${kib(MOST_ADDED_GZIP)}  ${verdict(added <= MOST_ADDED_GZIP)}`,
@@ -165,7 +181,11 @@ for (const name of Object.keys(PAGES)) {
   const values = times[name];
   console.log(
     `${name.padEnd(7)} median ${median(values).toFixed(0).padStart(5)}` +
-      `   min ${Math.min(...values).toFixed(0).padStart(5)}   max ${Math.max(...values).toFixed(0).padStart(5)}`,
+      `   min ${Math.min(...values)
+        .toFixed(0)
+        .padStart(5)}   max ${Math.max(...values)
+        .toFixed(0)
+        .padStart(5)}`,
   );
 }
 const ratio = median(times.desktop) / median(times.bare);

@@ -94,7 +94,9 @@ function characterWidth(size) {
 // The width the terminal has, inside its frame.
 function terminalRoom() {
   const style = getComputedStyle(document.body);
-  return document.body.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 12;
+  return (
+    document.body.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 12
+  );
 }
 
 const terminalFits = () => COLUMNS * characterWidth(READABLE_FONT) <= terminalRoom();
@@ -264,10 +266,16 @@ class AnswerBox {
       .slice(0, LINE_LIMIT);
     if (wanted !== this.input.value && !this.composing) this.input.value = wanted;
     let common = 0;
-    while (common < this.sent.length && common < wanted.length && this.sent[common] === wanted[common]) {
+    while (
+      common < this.sent.length &&
+      common < wanted.length &&
+      this.sent[common] === wanted[common]
+    ) {
       common += 1;
     }
-    const keys = '\x7f'.repeat(this.sent.length - common) + wanted.slice(common).replaceAll(END_OF_INPUT_SIGN, '\x1a');
+    const keys =
+      '\x7f'.repeat(this.sent.length - common) +
+      wanted.slice(common).replaceAll(END_OF_INPUT_SIGN, '\x1a');
     this.sent = wanted;
     if (keys !== '') session.discipline.receive(keys);
   }
@@ -291,7 +299,11 @@ class AnswerBox {
 
   // Takes over the line as the terminal view left it, one character a byte.
   adopt(line) {
-    this.sent = line.map(({ byte }) => (byte === 26 ? END_OF_INPUT_SIGN : byte === 9 ? ' ' : String.fromCharCode(byte))).join('');
+    this.sent = line
+      .map(({ byte }) =>
+        byte === 26 ? END_OF_INPUT_SIGN : byte === 9 ? ' ' : String.fromCharCode(byte),
+      )
+      .join('');
     this.input.value = this.sent;
   }
 
@@ -334,7 +346,8 @@ class ReadingView {
     if (this.shown.length === 0) this.container.replaceChildren();
     const keys = blocks.map((block) => JSON.stringify(block));
     let same = 0;
-    while (same < this.shown.length && same < keys.length && this.shown[same] === keys[same]) same += 1;
+    while (same < this.shown.length && same < keys.length && this.shown[same] === keys[same])
+      same += 1;
     const nodes = this.container.children;
     while (nodes.length > same) nodes[nodes.length - 1].remove();
     for (let index = same; index < blocks.length; index += 1) {
@@ -366,7 +379,9 @@ function blockElement(block) {
     } else {
       const line = element('p', 'typed-line');
       for (const part of piece.parts) {
-        line.append(part.typed ? element('span', 'typed', part.text) : document.createTextNode(part.text));
+        line.append(
+          part.typed ? element('span', 'typed', part.text) : document.createTextNode(part.text),
+        );
       }
       node.append(line);
     }
@@ -493,7 +508,11 @@ class Session {
 
   // Whether answers have been given and the run has not ended.
   get underWay() {
-    return this.end === null && this.exitStatus === null && (this.taken.length > 0 || this.discipline.line.length > 0);
+    return (
+      this.end === null &&
+      this.exitStatus === null &&
+      (this.taken.length > 0 || this.discipline.line.length > 0)
+    );
   }
 
   // What the answer pad offers now: the options of the waiting item, or
@@ -548,7 +567,9 @@ class Session {
     }
     const words = line.trim().split(/\s+/);
     const culprit =
-      words.find((word) => !/^[+-]?\d+(#[0-9a-z]+)?$/i.test(word)) ?? words[words.length - 1] ?? line;
+      words.find((word) => !/^[+-]?\d+(#[0-9a-z]+)?$/i.test(word)) ??
+      words[words.length - 1] ??
+      line;
     const shown = culprit.length > 40 ? `${culprit.slice(0, 40)}…` : culprit;
     if (code === 1117) return `“${shown}” is too long to be one of the answers`;
     return `“${shown}” is not one of the answers`;
@@ -576,7 +597,8 @@ class Session {
       details = `The run stopped ${this.where()}. The program's failure report has error code ${code}: ${cause}.`;
     } else if (end === NOT_ENOUGH_MEMORY) {
       progress = 'Not started';
-      note = 'The program could not get the memory it needs, so it asked nothing. You can start again.';
+      note =
+        'The program could not get the memory it needs, so it asked nothing. You can start again.';
     } else {
       progress = 'Stopped';
       note = 'The program stopped unexpectedly. You can save the transcript or start again.';
@@ -604,7 +626,9 @@ class Session {
 }
 
 const typeLetters = (type) =>
-  [0, 1, 2, 3].map((dimension) => POLES[dimension * 2 + ((type >> (3 - dimension)) & 1)][0]).join('');
+  [0, 1, 2, 3]
+    .map((dimension) => POLES[dimension * 2 + ((type >> (3 - dimension)) & 1)][0])
+    .join('');
 
 // The result panel, from what the program told once the score table was
 // written: the type with its poles' names, each pair's points against each
@@ -706,7 +730,8 @@ elements.view.addEventListener('click', async () => {
 
 let viewDecided = false;
 new ResizeObserver(() => {
-  if (viewDecided && chosenView === null && fittingView() !== document.body.dataset.view) showView(fittingView());
+  if (viewDecided && chosenView === null && fittingView() !== document.body.dataset.view)
+    showView(fittingView());
 }).observe(document.body);
 
 // The phone keyboard narrows the visual viewport, not the window: the pad
@@ -771,11 +796,16 @@ function download(bytes, name) {
 
 const asBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 
-elements.save.addEventListener('click', () => download(asBytes(session.transcript()), transcriptName()));
-elements.saveAnswers.addEventListener('click', () => download(Uint8Array.from(session.taken), answersName()));
+elements.save.addEventListener('click', () =>
+  download(asBytes(session.transcript()), transcriptName()),
+);
+elements.saveAnswers.addEventListener('click', () =>
+  download(Uint8Array.from(session.taken), answersName()),
+);
 
 elements.again.addEventListener('click', () => {
-  if (session.underWay && !window.confirm('Start again? The answers given so far will be lost.')) return;
+  if (session.underWay && !window.confirm('Start again? The answers given so far will be lost.'))
+    return;
   start();
 });
 

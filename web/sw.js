@@ -21,9 +21,8 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((names) =>
-        Promise.all(names.filter((name) => name.startsWith('zpti-') && name !== CACHE).map((name) => caches.delete(name))),
-      )
+      .then((names) => names.filter((name) => name.startsWith('zpti-') && name !== CACHE))
+      .then((old) => Promise.all(old.map((name) => caches.delete(name))))
       .then(() => self.clients.claim()),
   );
 });

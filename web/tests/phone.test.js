@@ -11,7 +11,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { createRequire } from 'node:module';
-import { ROOT, ended, linesAsKeys, output, runNative, settle, typeKeys, useServerAndBrowser } from './harness.js';
+import {
+  ROOT,
+  ended,
+  linesAsKeys,
+  output,
+  runNative,
+  settle,
+  typeKeys,
+  useServerAndBrowser,
+} from './harness.js';
 
 const SCREENSHOTS = process.env.ZPTI_SCREENSHOTS ?? join(ROOT, 'build/web/screenshots');
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -35,7 +44,13 @@ async function open({ width, height }, { touch = width < 600, hold = [] } = {}) 
   });
   page.fetched = [];
   page.on('request', (request) => page.fetched.push(new URL(request.url()).pathname));
-  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 });
+  await page.setViewport({
+    width,
+    height,
+    isMobile: touch,
+    hasTouch: touch,
+    deviceScaleFactor: touch ? 2 : 1,
+  });
   const close = page.close.bind(page);
   page.close = async () => {
     await close();
@@ -62,7 +77,9 @@ function generator(seed) {
 }
 
 const padLabels = (page) =>
-  page.$$eval('#pad button', (buttons) => buttons.map((button) => button.getAttribute('aria-label')));
+  page.$$eval('#pad button', (buttons) =>
+    buttons.map((button) => button.getAttribute('aria-label')),
+  );
 
 // Taps `label` on the answer pad and waits for the program's next wait.
 async function tap(page, label) {
@@ -106,9 +123,13 @@ async function panelResult(page) {
     if (result.hidden) return null;
     const points = {};
     for (const row of result.querySelectorAll('.pole')) {
-      points[row.dataset.pole] = Number(/^(\d+) of \d+ points/.exec(row.querySelector('.figures').textContent)[1]);
+      points[row.dataset.pole] = Number(
+        /^(\d+) of \d+ points/.exec(row.querySelector('.figures').textContent)[1],
+      );
     }
-    const letters = [...result.querySelectorAll('.letter b')].map((letter) => letter.textContent).join('');
+    const letters = [...result.querySelectorAll('.letter b')]
+      .map((letter) => letter.textContent)
+      .join('');
     return { type: letters, points };
   });
 }
@@ -119,13 +140,21 @@ async function overflow(page) {
   return page.evaluate(() => {
     const width = document.documentElement.clientWidth;
     const found = [];
-    if (document.documentElement.scrollWidth > width) found.push(`page ${document.documentElement.scrollWidth}`);
+    if (document.documentElement.scrollWidth > width)
+      found.push(`page ${document.documentElement.scrollWidth}`);
     for (const node of document.querySelectorAll('body *')) {
       const rect = node.getBoundingClientRect();
-      if (rect.width === 0 || node.closest('[hidden]') || getComputedStyle(node).display === 'none') continue;
-      if (rect.right > width + 0.5 || rect.left < -0.5) found.push(`${node.tagName}.${node.className} ${rect.left}..${rect.right}`);
-      if (node.scrollWidth > node.clientWidth + 1 && getComputedStyle(node).overflowX !== 'visible') {
-        found.push(`${node.tagName}.${node.className} scrolls ${node.scrollWidth} > ${node.clientWidth}`);
+      if (rect.width === 0 || node.closest('[hidden]') || getComputedStyle(node).display === 'none')
+        continue;
+      if (rect.right > width + 0.5 || rect.left < -0.5)
+        found.push(`${node.tagName}.${node.className} ${rect.left}..${rect.right}`);
+      if (
+        node.scrollWidth > node.clientWidth + 1 &&
+        getComputedStyle(node).overflowX !== 'visible'
+      ) {
+        found.push(
+          `${node.tagName}.${node.className} scrolls ${node.scrollWidth} > ${node.clientWidth}`,
+        );
       }
     }
     return found;
@@ -136,9 +165,15 @@ async function axeViolations(page) {
   await page.evaluate(AXE);
   return page.evaluate(async () => {
     const result = await axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+      runOnly: {
+        type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+      },
     });
-    return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.map((node) => node.target.join(' ')) }));
+    return result.violations.map((violation) => ({
+      id: violation.id,
+      nodes: violation.nodes.map((node) => node.target.join(' ')),
+    }));
   });
 }
 
@@ -192,7 +227,10 @@ describe('the reading view on a phone', () => {
       const small = await page.$$eval('button, input', (targets) =>
         targets
           .filter((target) => target.getClientRects().length > 0)
-          .map((target) => ({ name: target.getAttribute('aria-label') ?? target.id, rect: target.getBoundingClientRect() }))
+          .map((target) => ({
+            name: target.getAttribute('aria-label') ?? target.id,
+            rect: target.getBoundingClientRect(),
+          }))
           .filter(({ rect }) => rect.width < 44 || rect.height < 44)
           .map(({ name, rect }) => `${name} ${rect.width}x${rect.height}`),
       );
@@ -211,7 +249,10 @@ describe('the reading view on a phone', () => {
             height: window.visualViewport.height,
           };
         });
-        assert.ok(where.last <= where.view + 1 && where.view <= where.pad && where.pad <= where.height, `item ${item}: ${JSON.stringify(where)}`);
+        assert.ok(
+          where.last <= where.view + 1 && where.view <= where.pad && where.pad <= where.height,
+          `item ${item}: ${JSON.stringify(where)}`,
+        );
         if (item === 3) await shot(page, `${name}-mid`);
         if (item === 3) assert.deepEqual(await overflow(page), []);
       };
@@ -235,7 +276,10 @@ describe('the reading view on a phone', () => {
       assert.equal(answersFile.bytes, typed);
       assert.deepEqual(nativeResult(runNative(answersFile.bytes).output), await panelResult(page));
       const transcript = await download(page, '#save');
-      assert.equal(transcript.name, `zpti-${transcript.name.slice(5, 15)}-${nativeResult(native.output).type}.txt`);
+      assert.equal(
+        transcript.name,
+        `zpti-${transcript.name.slice(5, 15)}-${nativeResult(native.output).type}.txt`,
+      );
       assert.equal(transcript.bytes, await page.evaluate(() => zptiPage.transcript()));
       assert.deepEqual(page.errors, []);
       await page.close();
@@ -261,7 +305,9 @@ describe('the reading view on a phone', () => {
     const severalLines = /^(In each pair of words|Do (you )?want to see|\? Error:)/;
     for (const text of outputs) {
       const blocks = readingBlocks([{ typed: false, text }]);
-      const source = text.split('\r\n\r\n').map((block) => block.split('\r\n').filter((line) => line.trim() !== ''));
+      const source = text
+        .split('\r\n\r\n')
+        .map((block) => block.split('\r\n').filter((line) => line.trim() !== ''));
       const sourceBlocks = source.filter((lines) => lines.length > 0);
       assert.equal(blocks.length, sourceBlocks.length);
       blocks.forEach((block, index) => {
@@ -270,7 +316,12 @@ describe('the reading view on a phone', () => {
         const rows = lines.filter((line) => /\d+\s+\d+\s+\d+\s+\S+$/.test(line));
         const prose = lines.filter((line) => !options.includes(line) && !rows.includes(line));
         const texts = block.filter((piece) => piece.kind === 'text');
-        assert.deepEqual(block.filter((piece) => piece.kind === 'option').map((piece) => `${piece.number}. ${piece.text}`), options.map((line) => line.trim()));
+        assert.deepEqual(
+          block
+            .filter((piece) => piece.kind === 'option')
+            .map((piece) => `${piece.number}. ${piece.text}`),
+          options.map((line) => line.trim()),
+        );
         if (rows.length > 0) {
           assert.deepEqual(block.find((piece) => piece.kind === 'table').rows, rows);
           assert.ok(Math.max(...rows.map((row) => row.length)) <= 36);
@@ -279,7 +330,11 @@ describe('the reading view on a phone', () => {
         if (severalLines.test(prose[0].trim())) {
           assert.equal(texts.length, prose.length, prose[0]);
         } else {
-          assert.deepEqual(texts.map((piece) => piece.text), [prose.map((line) => line.trim()).join(' ')], prose[0]);
+          assert.deepEqual(
+            texts.map((piece) => piece.text),
+            [prose.map((line) => line.trim()).join(' ')],
+            prose[0],
+          );
         }
       });
     }
@@ -292,12 +347,24 @@ describe('answering from a phone keyboard', () => {
   const ways = {
     insertText: async (page, cdp, text) => page.keyboard.sendCharacter(text),
     'key code 229': async (page, cdp, text) => {
-      await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+      await cdp.send('Input.dispatchKeyEvent', {
+        type: 'rawKeyDown',
+        windowsVirtualKeyCode: 229,
+        key: 'Unidentified',
+      });
       await cdp.send('Input.insertText', { text });
-      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: 229, key: 'Unidentified' });
+      await cdp.send('Input.dispatchKeyEvent', {
+        type: 'keyUp',
+        windowsVirtualKeyCode: 229,
+        key: 'Unidentified',
+      });
     },
     composition: async (page, cdp, text) => {
-      await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await cdp.send('Input.imeSetComposition', {
+        text,
+        selectionStart: text.length,
+        selectionEnd: text.length,
+      });
       await cdp.send('Input.insertText', { text });
     },
   };
@@ -338,7 +405,10 @@ describe('answering from a phone keyboard', () => {
     const end = await ended(page);
     assert.deepEqual([end.end, end.code], [1, 1114]);
     const note = await page.$eval('#note', (element) => element.textContent);
-    assert.match(note, /^“x” is not one of the answers; the run has ended and the answers are lost\./);
+    assert.match(
+      note,
+      /^“x” is not one of the answers; the run has ended and the answers are lost\./,
+    );
     assert.equal(await output(page), runNative('2\nx\n').output);
     await page.close();
   });
@@ -353,11 +423,15 @@ describe('switching views', () => {
       lines.push('1');
     }
     await page.tap('#view');
-    await page.waitForFunction(() => document.body.dataset.view === 'terminal' && zptiPage.terminal !== null);
+    await page.waitForFunction(
+      () => document.body.dataset.view === 'terminal' && zptiPage.terminal !== null,
+    );
     assert.ok(page.fetched.includes('/xterm.js'));
     const rows = await page.evaluate(() => {
       const buffer = zptiPage.terminal.buffer.active;
-      return Array.from({ length: buffer.length }, (_, row) => buffer.getLine(row).translateToString(true));
+      return Array.from({ length: buffer.length }, (_, row) =>
+        buffer.getLine(row).translateToString(true),
+      );
     });
     assert.equal(rows.filter((row) => row.trim() === '1').length, 5, 'the five answers, echoed');
     assert.ok(rows.some((row) => row.includes('Zelvo-Pradun Type Indicator')));
@@ -369,7 +443,9 @@ describe('switching views', () => {
     assert.equal(await page.$eval('#line', (line) => line.value), '2 ');
     await typeKeys(page, ['1', { press: 'Enter' }]);
     lines.push('2', '2 1');
-    const typed = await page.$$eval('#reading .typed', (parts) => parts.map((part) => part.textContent));
+    const typed = await page.$$eval('#reading .typed', (parts) =>
+      parts.map((part) => part.textContent),
+    );
     assert.deepEqual(typed, ['1', '1', '1', '1', '1', '2', '2 1']);
     for (let item = 9; item <= 50; item += 1) {
       await tap(page, 'Answer 2');
@@ -431,7 +507,9 @@ describe('the result', () => {
     }
     const random = generator(2026);
     for (let set = 0; set < 30; set += 1) {
-      inputs.push(input([...Array.from({ length: 50 }, () => String(1 + Math.floor(random() * 3))), 'N']));
+      inputs.push(
+        input([...Array.from({ length: 50 }, () => String(1 + Math.floor(random() * 3))), 'N']),
+      );
     }
     let withTable = 0;
     for (const bytes of inputs) {
@@ -458,21 +536,38 @@ describe('the result', () => {
       await page.emulateMediaType('print');
       const shown = await page.evaluate(() =>
         Object.fromEntries(
-          ['keys', 'terminal', 'reading', 'pad', 'note', 'save', 'again', 'result', 'result-profile'].map((id) => [
-            id,
-            document.getElementById(id).getClientRects().length > 0,
-          ]),
+          [
+            'keys',
+            'terminal',
+            'reading',
+            'pad',
+            'note',
+            'save',
+            'again',
+            'result',
+            'result-profile',
+          ].map((id) => [id, document.getElementById(id).getClientRects().length > 0]),
         ),
       );
       assert.deepEqual(shown, {
-        keys: false, terminal: false, reading: false, pad: false, note: false, save: false, again: false,
-        result: true, 'result-profile': true,
+        keys: false,
+        terminal: false,
+        reading: false,
+        pad: false,
+        note: false,
+        save: false,
+        again: false,
+        result: true,
+        'result-profile': true,
       });
       await page.emulateMediaType(null);
       const pdf = await page.pdf({ format, printBackground: true });
       mkdirSync(SCREENSHOTS, { recursive: true });
       writeFileSync(join(SCREENSHOTS, `result-${format}.pdf`), pdf);
-      const pages = Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page(?!s)/g) ?? [];
+      const pages =
+        Buffer.from(pdf)
+          .toString('latin1')
+          .match(/\/Type\s*\/Page(?!s)/g) ?? [];
       assert.equal(pages.length, 1);
       await page.close();
     });
@@ -505,7 +600,10 @@ describe('protecting the run', () => {
     await page.tap('#again');
     await settle(page);
     assert.equal(await page.evaluate(() => zptiPage.taken()), '', 'a fresh run');
-    assert.equal(await page.$eval('#progress-text', (element) => element.textContent), 'Item 1 of 50');
+    assert.equal(
+      await page.$eval('#progress-text', (element) => element.textContent),
+      'Item 1 of 50',
+    );
     await page.close();
   });
 
@@ -521,14 +619,22 @@ describe('protecting the run', () => {
       await page.goto(web.server.url, { waitUntil: 'domcontentloaded' });
       await new Promise((resolve) => setTimeout(resolve, 300));
       const loading = await page.evaluate(() => {
-        const shown = [...document.querySelectorAll('#reading, #terminal')].find((node) => node.getClientRects().length > 0);
-        return { text: shown.innerText, height: shown.getBoundingClientRect().height, id: shown.id };
+        const shown = [...document.querySelectorAll('#reading, #terminal')].find(
+          (node) => node.getClientRects().length > 0,
+        );
+        return {
+          text: shown.innerText,
+          height: shown.getBoundingClientRect().height,
+          id: shown.id,
+        };
       });
       assert.match(loading.text, /Loading/);
       assert.ok(loading.height > 200, `${loading.id} is ${loading.height} px high while loading`);
       await shot(page, `${size.width < 600 ? 'reading-375' : 'terminal-1280'}-loading`);
       const before = await page.evaluate(() =>
-        [...document.querySelectorAll('#reading, #terminal')].find((node) => node.getClientRects().length > 0).getBoundingClientRect(),
+        [...document.querySelectorAll('#reading, #terminal')]
+          .find((node) => node.getClientRects().length > 0)
+          .getBoundingClientRect(),
       );
       for (const request of held) request.continue();
       page.on('request', (request) => {
@@ -536,7 +642,9 @@ describe('protecting the run', () => {
       });
       await settle(page);
       const after = await page.evaluate(() =>
-        [...document.querySelectorAll('#reading, #terminal')].find((node) => node.getClientRects().length > 0).getBoundingClientRect(),
+        [...document.querySelectorAll('#reading, #terminal')]
+          .find((node) => node.getClientRects().length > 0)
+          .getBoundingClientRect(),
       );
       assert.equal(Math.round(after.height), Math.round(before.height), 'the view kept its height');
       assert.equal(Math.round(after.width), Math.round(before.width), 'the view kept its width');
@@ -552,12 +660,19 @@ describe('offline', () => {
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {
-          await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+          await new Promise((resolve) =>
+            navigator.serviceWorker.addEventListener('controllerchange', resolve),
+          );
         }
       });
       // The terminal's files are kept once it has been shown.
       if (size === DESKTOP) {
-        await page.waitForFunction(async () => (await caches.open((await caches.keys())[0]).then((cache) => cache.match('xterm.js'))) !== undefined);
+        await page.waitForFunction(
+          async () =>
+            (await caches
+              .open((await caches.keys())[0])
+              .then((cache) => cache.match('xterm.js'))) !== undefined,
+        );
       }
       await page.setOfflineMode(true);
       await page.reload();
