@@ -30,6 +30,17 @@ EM_JS(void, zpti_page_item, (int number), { Module.zptiItem(number); });
 
 EM_JS(void, zpti_page_end, (int end, int error_code), { Module.zptiEnd(end, error_code); });
 
+EM_JS(void, zpti_page_scores, (const std::int16_t* totals, const std::int16_t* largest, int type), {
+  Module.zptiScores(Array.from(HEAP16.subarray(totals >> 1, (totals >> 1) + 8)),
+                    Array.from(HEAP16.subarray(largest >> 1, (largest >> 1) + 8)), type);
+});
+
+EM_JS(void, zpti_page_profile_line, (const char* text, int size),
+      { Module.zptiProfileLine(HEAPU8.slice(text, text + size)); });
+
+EM_JS(void, zpti_page_item_options, (int number, int option_count),
+      { Module.zptiItemOptions(number, option_count); });
+
 namespace zpti {
 
 std::size_t WebSource::Read(std::span<char> buffer) {
@@ -67,6 +78,19 @@ void TellPageItem(int number) {
 
 void TellPageEnd(int end, int error_code) {
   zpti_page_end(end, error_code);
+}
+
+void TellPageScores(std::span<const std::int16_t, 8> totals,
+                    std::span<const std::int16_t, 8> largest, int type) {
+  zpti_page_scores(totals.data(), largest.data(), type);
+}
+
+void TellPageProfileLine(std::string_view line) {
+  zpti_page_profile_line(line.data(), static_cast<int>(line.size()));
+}
+
+void TellPageItemOptions(int number, int option_count) {
+  zpti_page_item_options(number, option_count);
 }
 
 }  // namespace zpti

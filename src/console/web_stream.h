@@ -4,6 +4,10 @@
 
 #include "console/byte_stream.h"
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 namespace zpti {
 
 // Reads what the web page hands over: a typed line with its line feed, what
@@ -28,6 +32,18 @@ class WebSink : public ByteSink {
 void TellPagePhase(int phase);
 void TellPageItem(int number);
 void TellPageEnd(int end, int error_code);
+
+// Tell the page, for its result panel, the eight pole totals of the score
+// table just written and the largest each could have reached (both in pole
+// order, E I S N T F J P), the type's index, and then the lines of the
+// type's profile one by one.
+void TellPageScores(std::span<const std::int16_t, 8> totals,
+                    std::span<const std::int16_t, 8> largest, int type);
+void TellPageProfileLine(std::string_view line);
+
+// Tell the page, for its answer pad, how many options item `number` offers
+// (2 or 3); told just before the item begins.
+void TellPageItemOptions(int number, int option_count);
 
 }  // namespace zpti
 

@@ -28,6 +28,7 @@ const TYPES = {
   '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.txt': 'text/plain',
+  '.md': 'text/markdown; charset=utf-8',
 };
 
 // Serves `root` on the loopback interface, as any static host would; keeps
@@ -141,11 +142,12 @@ export async function ended(page) {
   return page.evaluate(() => zptiPage.ended);
 }
 
-// Types `keys` key by key: strings are typed, {press: 'Enter'} presses a
+// Types `keys` key by key, into the view shown (the terminal or the reading
+// view's answer box): strings are typed, {press: 'Enter'} presses a
 // key, {ctrl: 'u'} a key with Ctrl. The page settles after each Enter and
 // Ctrl-D, as a person would wait for the next question.
 export async function typeKeys(page, keys) {
-  await page.evaluate(() => zptiPage.terminal.focus());
+  await page.evaluate(() => zptiPage.focus());
   for (const key of keys) {
     if (typeof key === 'string') {
       await page.keyboard.type(key);

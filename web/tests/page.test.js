@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page beyond the terminal's bytes: accessibility (axe-core, keyboard
 // alone, zoom), and that it keeps to itself: nothing off its origin, no
-// cookies, no storage, and no server needed once loaded.
+// cookies, nothing stored but its own files, and no server needed once loaded.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
@@ -70,13 +70,22 @@ describe('accessibility', () => {
       tree: document.querySelector('#terminal .xterm-accessibility-tree') !== null,
       input: zptiPage.terminal.textarea.getAttribute('aria-label'),
       progress: document.querySelector('label[for="progress-bar"]').textContent,
-      buttons: [...document.querySelectorAll('button')].map((button) => button.textContent),
+      buttons: [...document.querySelectorAll('button')]
+        .filter((button) => button.offsetParent !== null)
+        .map((button) => button.getAttribute('aria-label') ?? button.textContent),
     }));
     assert.equal(found.screenReaderMode, true);
     assert.equal(found.tree, true);
     assert.match(found.input, /terminal/i);
     assert.equal(found.progress, 'Progress');
-    assert.deepEqual(found.buttons, ['Save transcript', 'Start again']);
+    assert.deepEqual(found.buttons, [
+      'Show as reading text',
+      'Answer 1',
+      'Answer 2',
+      'Save transcript',
+      'Save answers',
+      'Start again',
+    ]);
     await page.close();
   });
 
@@ -84,10 +93,14 @@ describe('accessibility', () => {
     const page = await web.openPage();
     // The page opens with the terminal ready for typing.
     assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
+    // Past the answer pad to the buttons, and back.
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Answer 1');
+    await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.deepEqual(await focus(page), { id: 'save', outline: true });
     await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
+    for (let step = 0; step < 3; step += 1) await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
     assert.deepEqual(await focus(page), { id: 'terminal', outline: true });
     await page.keyboard.type('2');
@@ -97,8 +110,7 @@ describe('accessibility', () => {
     await page.keyboard.press('Enter');
     await ended(page);
     assert.equal(await output(page), runNative('2\nx\n').output, 'Tab typed nothing');
-    await page.keyboard.press('Tab');
-    await page.keyboard.press('Tab');
+    for (let step = 0; step < 3; step += 1) await page.keyboard.press('Tab');
     assert.deepEqual(await focus(page), { id: 'again', outline: true });
     await page.keyboard.press('Space');
     await settle(page);
@@ -106,9 +118,9 @@ describe('accessibility', () => {
     await page.close();
   });
 
-  it('reads at 200% zoom: everything fits the width, nothing scrolls sideways', async () => {
+  it('reads at 200% zoom: the reading view fits the width, nothing scrolls sideways', async () => {
     const page = await web.browser.newPage();
-    // A 1280 x 800 window at 200%.
+    // A 1280 x 800 window at 200%: 80 columns of a readable font do not fit.
     await page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
     await page.goto(web.server.url);
     await settle(page);
@@ -118,20 +130,21 @@ describe('accessibility', () => {
       const width = document.documentElement.clientWidth;
       const right = (selector) => document.querySelector(selector).getBoundingClientRect().right;
       return {
+        view: document.body.dataset.view,
         width,
         scrollWidth: document.documentElement.scrollWidth,
-        terminal: right('#terminal'),
-        rows: right('#terminal .xterm-screen'),
+        reading: right('#reading'),
         note: right('#note'),
         again: right('#again'),
-        font: zptiPage.terminal.options.fontSize,
+        font: parseFloat(getComputedStyle(document.getElementById('reading')).fontSize),
       };
     });
+    assert.equal(layout.view, 'reading');
     assert.ok(layout.scrollWidth <= layout.width, `page ${layout.scrollWidth} > ${layout.width}`);
-    for (const part of ['terminal', 'rows', 'note', 'again']) {
+    for (const part of ['reading', 'note', 'again']) {
       assert.ok(layout[part] <= layout.width, `${part} ends at ${layout[part]} of ${layout.width}`);
     }
-    assert.ok(layout.font >= 10, `the terminal's font is ${layout.font} px`);
+    assert.ok(layout.font >= 14, `the reading view's font is ${layout.font} px`);
     mkdirSync(ARTIFACTS, { recursive: true });
     await page.screenshot({ path: join(ARTIFACTS, 'zoom-200.png'), fullPage: true });
     await page.close();
@@ -198,9 +211,19 @@ describe('privacy and offline use', () => {
       session: sessionStorage.length,
       databases: (await indexedDB.databases()).length,
       caches: (await caches.keys()).length,
-      workers: (await navigator.serviceWorker.getRegistrations()).length,
+      workers: (await navigator.serviceWorker.ready, await navigator.serviceWorker.getRegistrations()).length,
     }));
-    assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0, caches: 0, workers: 0 });
+    // Nothing but the site's own files, kept for use offline.
+    assert.deepEqual(stored, { cookie: '', local: 0, session: 0, databases: 0, caches: 1, workers: 1 });
+    const kept = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names[0]);
+      return { name: names[0], urls: (await cache.keys()).map((request) => request.url) };
+    });
+    assert.match(kept.name, /^zpti-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
+    for (const url of kept.urls) {
+      assert.ok(url.startsWith(`${web.server.origin}/`) && existsSync(join(SITE, new URL(url).pathname)), url);
+    }
     assert.deepEqual(await page.cookies(), []);
     await page.close();
   });

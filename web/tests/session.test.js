@@ -5,7 +5,7 @@
 // shows. Where the page differs from a terminal on purpose, the same keys
 // show the difference.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
@@ -190,10 +190,14 @@ describe('sessions against the native program', () => {
       const atTerminal = await runNativeAtTerminal(terminalGroups(test.keys));
       assert.equal(await screen(page), terminalStream(atTerminal.shown));
       assert.equal(await progressText(page), `Stopped ${test.where}`);
+      // The note says it in plain words; the code stands in the details.
       const note = await noteText(page);
-      assert.ok(note.includes(`The run stopped ${test.where} with error code ${test.code}`), note);
-      assert.ok(note.includes(test.cause), note);
-      assert.ok(note.includes('Exit status 0.'), note);
+      assert.match(note, /the run has ended and the answers are lost/, note);
+      assert.doesNotMatch(note, new RegExp(`exit status|error code|\\b${test.code}\\b`, 'i'), note);
+      const details = await page.$eval('#details-text', (element) => element.textContent);
+      assert.ok(details.includes(`The run stopped ${test.where}.`), details);
+      assert.ok(details.includes(`error code ${test.code}: `), details);
+      assert.ok(details.includes(test.cause), details);
       await page.close();
     });
   }
@@ -418,7 +422,10 @@ describe('around the terminal', () => {
       });
       await page.click('#save');
       await done;
-      const transcript = readFileSync(join(folder, 'zpti-transcript.txt'), 'latin1');
+      // Named with the date and, after a complete run, the type.
+      const [name] = readdirSync(folder);
+      assert.match(name, /^zpti-\d{4}-\d\d-\d\d-[EI][SN][TF][JP]\.txt$/);
+      const transcript = readFileSync(join(folder, name), 'latin1');
       // The edited line shows as it went over: as at a terminal where it was
       // typed without the slip.
       const atTerminal = await runNativeAtTerminal(lines.map((line) => `${line}\r`));
@@ -430,21 +437,22 @@ describe('around the terminal', () => {
     await page.close();
   });
 
-  it('"Start again" appears once the run has ended and starts a fresh one', async () => {
+  it('"Start again" is always there and, once the run has ended, starts a fresh one', async () => {
     const page = await web.openPage();
     const again = () => page.$eval('#again', (element) => !element.hidden);
-    assert.equal(await again(), false);
+    assert.equal(await again(), true);
     await typeKeys(page, linesAsKeys(['2', 'x']));
     await ended(page);
     assert.equal(await again(), true);
     const first = await output(page);
-    // By keyboard: from the terminal past "Save transcript" to "Start again".
+    // By keyboard: from the terminal past the two save buttons to "Start again".
+    await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
     await page.keyboard.press('Enter');
     await settle(page);
-    assert.equal(await again(), false);
+    assert.equal(await again(), true);
     assert.equal(await noteText(page), '');
     assert.equal(await progressText(page), 'Item 1 of 50');
     assert.equal(await page.evaluate(() => document.activeElement === zptiPage.terminal.textarea), true);
