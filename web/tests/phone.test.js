@@ -6,12 +6,14 @@
 // loading, and starting offline. Screenshots of each view go to
 // build/web/screenshots/.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import { createRequire } from 'node:module';
 import {
+  NATIVE,
   ROOT,
   ended,
   linesAsKeys,
@@ -114,6 +116,25 @@ function nativeResult(text) {
   }
   const type = /^([EI]) ([SN]) ([TF]) ([JP])\r$/m.exec(text).slice(1).join('');
   return { type, points };
+}
+
+// What zpti-score makes of an answer file's bytes: its type and each pole's
+// points, in the form of nativeResult.
+const SCORER = join(NATIVE, '..', 'src/scorer/zpti-score');
+function scorerResult(bytes) {
+  const folder = mkdtempSync(join(tmpdir(), 'zpti-answers-'));
+  try {
+    const file = join(folder, 'answers.txt');
+    writeFileSync(file, Buffer.from(bytes, 'latin1'));
+    const run = spawnSync(SCORER, ['--format', 'jsonl', file], { encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    const row = JSON.parse(run.stdout);
+    const points = {};
+    for (const pole of 'ESTJINFP') points[pole] = row[pole];
+    return { type: row.type, points };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
 }
 
 // What the result panel shows: the type and each pole's points.
@@ -275,6 +296,7 @@ describe('the reading view on a phone', () => {
       assert.match(answersFile.name, /^zpti-answers-\d{4}-\d\d-\d\d\.txt$/);
       assert.equal(answersFile.bytes, typed);
       assert.deepEqual(nativeResult(runNative(answersFile.bytes).output), await panelResult(page));
+      assert.deepEqual(scorerResult(answersFile.bytes), await panelResult(page));
       const transcript = await download(page, '#save');
       assert.equal(
         transcript.name,
