@@ -31,7 +31,13 @@ def score(*args, stdin=b"", cwd=None, user=None):
     if user is not None:
         command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
     result = subprocess.run(command, input=stdin, capture_output=True, cwd=cwd, timeout=300)
-    return result.returncode, result.stdout, result.stderr.decode("utf-8", "replace")
+    errors = result.stderr.decode("utf-8", "replace")
+    if user is not None:
+        # A coverage build run as another user cannot write its counts, and
+        # says so on standard error; that is the build's, not the program's.
+        errors = "".join(line for line in errors.splitlines(True)
+                         if not line.startswith("profiling:"))
+    return result.returncode, result.stdout, errors
 
 
 def csv_rows(output):
