@@ -242,7 +242,8 @@ for input in "$in"/console/*; do
   if grep -q 'Error Code' "$work/linux.out"; then
     expected=$(tail -n 3 "$work/linux.out" | squeeze)
   else
-    expected=$(grep -E '(Introversion|iNtuition|Feeling|Perceptive)'$'\r''$|^[EI] [SN] [TF] [JP]'$'\r''$' \
+    # The score table's four rows and the type line.
+    expected=$(grep -E '^ *[A-Za-z]+ +[0-9]+ +[0-9]+ +[0-9]+  [A-Za-z]+'$'\r''$|^[EI] [SN] [TF] [JP]'$'\r''$' \
       "$work/linux.out" | squeeze)
   fi
   status=0
