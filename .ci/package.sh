@@ -67,22 +67,25 @@ grep -q '^[EWIPX]: ' "$work/lintian.txt" && fail "lintian has something to say"
 echo "== package contents"
 deb=$one/zpti_${version}_$arch.deb
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/deb.list"
-for file in bin/zpti share/man/man1/zpti.1.gz share/doc/zpti/copyright \
-  share/doc/zpti/changelog.gz share/doc/zpti/README.md share/doc/zpti/scoring-key.md; do
+for file in bin/zpti bin/zpti-score share/man/man1/zpti.1.gz share/man/man1/zpti-score.1.gz \
+  share/doc/zpti/copyright share/doc/zpti/changelog.gz share/doc/zpti/README.md \
+  share/doc/zpti/scoring-key.md; do
   grep -qxF "./usr/$file" "$work/deb.list" || fail "$deb has no /usr/$file"
 done
 tar -tzf "$one/zpti-$version-Linux.tar.gz" >"$work/tgz.list"
-for file in bin/zpti share/man/man1/zpti.1.gz share/doc/zpti/LICENSE share/doc/zpti/README.md \
-  share/doc/zpti/scoring-key.md; do
+for file in bin/zpti bin/zpti-score share/man/man1/zpti.1.gz share/man/man1/zpti-score.1.gz \
+  share/doc/zpti/LICENSE share/doc/zpti/README.md share/doc/zpti/scoring-key.md; do
   grep -qxF "zpti-$version-Linux/$file" "$work/tgz.list" || fail "the tarball has no $file"
 done
 dpkg-deb -x "$deb" "$work/deb"
-file "$work/deb/usr/bin/zpti" | grep -q ', stripped' || fail "the zpti in the .deb is not stripped"
+for program in zpti zpti-score; do
+  file "$work/deb/usr/bin/$program" | grep -q ', stripped' || fail "the $program in the .deb is not stripped"
+done
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Built-Using: $(dpkg-deb -f "$deb" Built-Using)"
-# A static zpti needs no shared library but carries the C library's code.
-if ! readelf -d "$work/deb/usr/bin/zpti" | grep -q '(NEEDED)'; then
-  [ -z "$(dpkg-deb -f "$deb" Depends)" ] || fail "a static zpti should depend on nothing"
+# Static programs need no shared library but carry the C library's code.
+if ! readelf -d "$work/deb/usr/bin/zpti" "$work/deb/usr/bin/zpti-score" | grep -q '(NEEDED)'; then
+  [ -z "$(dpkg-deb -f "$deb" Depends)" ] || fail "static programs should depend on nothing"
   dpkg-deb -f "$deb" Built-Using | grep -q glibc || fail "Built-Using should name glibc"
 fi
 
@@ -125,6 +128,13 @@ done
 grep -q "Error Code" "$work/out" && fail "a complete script gave a failure report"
 printf 'x\n' | "$zpti" >"$work/out" || fail "zpti exited with $? on a failure"
 tail -n 2 "$work/out" | grep -q '^  Error Code 1114' || fail "no failure report for 'x'"
+
+echo "== the installed zpti-score on the same input"
+"$root/usr/bin/zpti-score" "$work/in" >"$work/scores" || fail "zpti-score exited with $?"
+tail -n 1 "$work/scores" | grep -q ',complete,,50,ESTJ,13,4,12,2,12,6,17,0,' ||
+  fail "zpti-score's row differs from zpti's table: $(tail -n 1 "$work/scores")"
+MANWIDTH=80 man -l "$work/deb/usr/share/man/man1/zpti-score.1.gz" >/dev/null 2>"$work/man.err" &&
+  [ ! -s "$work/man.err" ] || fail "man -l zpti-score(1): $(cat "$work/man.err")"
 
 echo "== the installed manual page"
 page=$root/usr/share/man/man1/zpti.1.gz
