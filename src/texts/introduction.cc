@@ -15,11 +15,11 @@ constexpr std::array<std::string_view, 17> kIntroduction = {
     "ways helps as well: their choices make more sense to you, and getting on with",
     "them is easier, at home, at school, at work or among friends.",
     "",
-    "     Most items have two choices; two items have three. Type the number you",
-    "choose and press Return (Enter). Answer as you usually are, not as you think",
-    "you should be, and answer quickly. If you are undecided, leave it a while and",
-    "come back to it later. Please answer every item: this is a short form of the",
-    "questionnaire.  ",
+    "     Most items have two choices; two items have three. Type a number and press",
+    "Return (Enter). Answer as you usually are, not as you think you should be, and",
+    "answer quickly. If you are undecided, come back to it a moment later and choose",
+    "what is true more often. Please answer every item: in a short form, each answer",
+    "counts.  ",
     "",
 };
 
