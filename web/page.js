@@ -179,13 +179,23 @@ function loadTerminal() {
 // with key code 229, or with no key event at all. Such text is handed to
 // the line discipline here, once; the input element is emptied at once, so
 // that the terminal, which after a keydown of code 229 looks a moment later
-// for what changed in it, finds nothing to send again. Composition events
-// are the terminal's to handle.
+// for what changed in it, finds nothing to send again. The text of a
+// composition is handed over here too, when it ends: the terminal reads it
+// from the input element a moment later, and when a key such as Enter comes
+// first, it reads the element at a stale place and loses the text.
 function catchPhoneText(frame) {
   let pressed = false;
   let composing = false;
   frame.addEventListener('compositionstart', () => (composing = true), true);
-  frame.addEventListener('compositionend', () => (composing = false), true);
+  frame.addEventListener(
+    'compositionend',
+    (event) => {
+      composing = false;
+      if (event.data) session.discipline.receive(event.data);
+      event.target.value = '';
+    },
+    true,
+  );
   frame.addEventListener('keydown', () => (pressed = false), true);
   frame.addEventListener('keypress', () => (pressed = true), true);
   frame.addEventListener(

@@ -74,8 +74,13 @@ describe("the program's reads", () => {
           return bytes;
         },
         zptiWrite: (bytes) => written.push(...bytes),
+        // The rest of the hooks the program calls, which the page uses for
+        // its progress line, answer pad and result.
         zptiPhase: () => {},
         zptiItem: () => {},
+        zptiItemOptions: () => {},
+        zptiScores: () => {},
+        zptiProfileLine: () => {},
         zptiEnd: (kind, code) => {
           end = { kind, code };
         },

@@ -83,6 +83,10 @@ const padLabels = (page) =>
     buttons.map((button) => button.getAttribute('aria-label')),
   );
 
+// The reading view redraws at the next frame after a change: waits until
+// it has, since a frame asked for later runs after it.
+const drawn = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+
 // Taps `label` on the answer pad and waits for the program's next wait.
 async function tap(page, label) {
   await page.tap(`#pad button[aria-label="${label}"]`);
@@ -259,6 +263,7 @@ describe('the reading view on a phone', () => {
 
       // After every answer the newest text is in view, above the pad.
       const inView = async (item) => {
+        await drawn(page);
         const where = await page.evaluate(() => {
           const view = document.getElementById('reading').getBoundingClientRect();
           const last = document.querySelector('#reading .block:last-child').getBoundingClientRect();
@@ -465,6 +470,7 @@ describe('switching views', () => {
     assert.equal(await page.$eval('#line', (line) => line.value), '2 ');
     await typeKeys(page, ['1', { press: 'Enter' }]);
     lines.push('2', '2 1');
+    await drawn(page);
     const typed = await page.$$eval('#reading .typed', (parts) =>
       parts.map((part) => part.textContent),
     );
