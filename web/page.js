@@ -337,7 +337,10 @@ class ReadingView {
   }
 
   // Redraws at the next frame; several changes in one frame draw once.
+  // While the terminal is shown it is not drawn at all: showView draws it
+  // when it is shown again, so a long paste at the terminal costs nothing here.
   update() {
+    if (document.body.dataset.view !== 'reading') return;
     if (this.pending) return;
     this.pending = true;
     requestAnimationFrame(() => {
