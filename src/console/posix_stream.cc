@@ -36,13 +36,7 @@ StreamKind DescriptorSystem::Kind() {
   if (fstat(descriptor_, &status) != 0) return StreamKind::kChunks;
   if (S_ISREG(status.st_mode)) return StreamKind::kSeekable;
   if (S_ISFIFO(status.st_mode)) {
-#ifdef O_DIRECT
-    // A packet-mode pipe drops the rest of a packet that a read leaves, as a
-    // datagram socket does: it can be neither consumed in part nor read a
-    // byte at a time.
-    const int flags = fcntl(descriptor_, F_GETFL);
-    if (flags >= 0 && (flags & O_DIRECT) != 0) return StreamKind::kChunks;
-#endif
+    is_pipe_ = true;
     return StreamKind::kPeekable;
   }
   if (S_ISSOCK(status.st_mode)) {
@@ -51,7 +45,6 @@ StreamKind DescriptorSystem::Kind() {
     socklen_t length = sizeof type;
     const bool stream =
         getsockopt(descriptor_, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
-    is_socket_ = true;
     return stream ? StreamKind::kPeekable : StreamKind::kChunks;
   }
   termios modes{};
@@ -65,6 +58,11 @@ StreamKind DescriptorSystem::Kind() {
 }
 
 std::size_t DescriptorSystem::Read(std::span<char> buffer) {
+  if (is_pipe_ && !splice_refused_) {
+    const std::optional<std::size_t> moved = ReadThroughPrivatePipe(buffer);
+    if (moved) return *moved;
+    splice_refused_ = true;
+  }
   while (true) {
     const ssize_t count = read(descriptor_, buffer.data(), buffer.size());
     if (count > 0) return static_cast<std::size_t>(count);
@@ -78,23 +76,39 @@ std::size_t DescriptorSystem::Read(std::span<char> buffer) {
 }
 
 std::optional<std::size_t> DescriptorSystem::Peek(std::span<char> buffer) {
-  const std::optional<std::size_t> peeked = is_socket_ ? PeekSocket(buffer) : PeekPipe(buffer);
-  // Plain reads will say whether anything is left to read at all.
-  if (!peeked) ClosePeekPipe();
-  return peeked;
+  return is_pipe_ ? PeekPipe(buffer) : PeekSocket(buffer);
+}
+
+bool DescriptorSystem::OpenPrivatePipe() {
+  if (peek_read_ >= 0) return true;
+  // Blocking at both ends: tee and splice then wait for the input pipe only
+  // when that is blocking, and never for room, as the private pipe is
+  // drained after every copy.
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  peek_read_ = ends[0];
+  peek_write_ = ends[1];
+  return true;
+}
+
+bool DescriptorSystem::DrainPrivatePipe(std::span<char> buffer) {
+  std::size_t drained = 0;
+  while (drained < buffer.size()) {
+    // A packet copied from a packet-mode pipe comes out whole, since no read
+    // asks for less than all that is left.
+    const ssize_t count = read(peek_read_, buffer.data() + drained, buffer.size() - drained);
+    if (count > 0) {
+      drained += static_cast<std::size_t>(count);
+    } else if (count >= 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<std::size_t> DescriptorSystem::PeekPipe(std::span<char> buffer) {
 #ifdef __linux__
-  if (peek_read_ < 0) {
-    // Blocking at both ends: tee then waits for the input pipe only when
-    // that is blocking, and never for room, as the private pipe is drained
-    // after every copy.
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
-    peek_read_ = ends[0];
-    peek_write_ = ends[1];
-  }
+  if (!OpenPrivatePipe()) return std::nullopt;
   ssize_t copied = 0;
   while ((copied = tee(descriptor_, peek_write_, buffer.size(), 0)) < 0) {
     if (errno == EINTR) continue;
@@ -106,16 +120,28 @@ std::optional<std::size_t> DescriptorSystem::PeekPipe(std::span<char> buffer) {
   }
   // 0: no writer is left and the pipe is empty.
   const auto peeked = static_cast<std::size_t>(copied);
-  std::size_t drained = 0;
-  while (drained < peeked) {
-    const ssize_t count = read(peek_read_, buffer.data() + drained, peeked - drained);
-    if (count > 0) {
-      drained += static_cast<std::size_t>(count);
-    } else if (count >= 0 || errno != EINTR) {
-      return std::nullopt;
-    }
-  }
+  if (!DrainPrivatePipe(buffer.first(peeked))) return std::nullopt;
   return peeked;
+#else
+  static_cast<void>(buffer);
+  return std::nullopt;
+#endif
+}
+
+std::optional<std::size_t> DescriptorSystem::ReadThroughPrivatePipe(std::span<char> buffer) {
+#ifdef __linux__
+  if (!OpenPrivatePipe()) return std::nullopt;
+  ssize_t moved = 0;
+  while ((moved = splice(descriptor_, nullptr, peek_write_, nullptr, buffer.size(), 0)) < 0) {
+    if (errno == EINTR) continue;
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor_, POLLIN)) {
+      continue;
+    }
+    return std::nullopt;
+  }
+  // The bytes have left the input; if they cannot be had, that is the end.
+  const auto count = static_cast<std::size_t>(moved);
+  return DrainPrivatePipe(buffer.first(count)) ? count : 0;
 #else
   static_cast<void>(buffer);
   return std::nullopt;

@@ -16,11 +16,13 @@ namespace zpti {
 // - a pipe is looked into with tee(2), which copies what it holds into a
 //   private pipe without consuming it, and a stream socket with recv(2) and
 //   MSG_PEEK; where tee is refused, the stream reads one byte at a time, as
-//   the shell's read does;
+//   the shell's read does. A pipe is consumed with splice(2) through the
+//   private pipe, which takes exactly the bytes asked for even from a
+//   packet-mode pipe (O_DIRECT), where read(2) would drop the rest of a
+//   packet; where splice is refused, with read(2);
 // - a terminal is a terminal;
-// - a datagram socket, a packet-mode pipe (O_DIRECT), whose reads take a
-//   whole packet however few bytes they ask for, and a character device that
-//   cannot seek are read in chunks.
+// - a datagram socket, and a character device that cannot seek, are read in
+//   chunks.
 // A run killed by a signal leaves a pipe or socket with what it had looked
 // at but not consumed yet, lines taken included.
 class DescriptorSystem : public StreamSystem {
@@ -42,14 +44,23 @@ class DescriptorSystem : public StreamSystem {
  private:
   // Peek for a pipe, through tee and the private pipe.
   std::optional<std::size_t> PeekPipe(std::span<char> buffer);
+  // Read for a pipe, through splice and the private pipe; nothing when
+  // splice is refused.
+  std::optional<std::size_t> ReadThroughPrivatePipe(std::span<char> buffer);
+  // Creates the private pipe unless it is there; false if it cannot be had.
+  bool OpenPrivatePipe();
+  // Reads exactly `buffer.size()` bytes out of the private pipe.
+  bool DrainPrivatePipe(std::span<char> buffer);
   // Peek for a stream socket.
   std::optional<std::size_t> PeekSocket(std::span<char> buffer);
   void ClosePeekPipe();
 
   int descriptor_;
   int output_;
-  // Whether the input is a stream socket rather than a pipe, when peekable.
-  bool is_socket_ = false;
+  // Whether the input is a pipe, rather than a stream socket or another kind.
+  bool is_pipe_ = false;
+  // Whether splice has been refused for the pipe.
+  bool splice_refused_ = false;
   // Whether the output goes to the terminal that the input is.
   bool output_is_input_terminal_ = false;
   // The private pipe that tee copies the input pipe's bytes into.

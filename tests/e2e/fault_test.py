@@ -14,6 +14,7 @@ import signal
 import socket
 import subprocess
 import sys
+import termios
 import threading
 import time
 import unittest
@@ -210,6 +211,39 @@ def feed_file(data):
     return descriptor
 
 
+def feed_packets(data, kind, joined=0):
+    """A packet-mode pipe or a datagram socket that a thread fills with
+    `data`, a packet per line, but the last `joined` lines of the runs'
+    input in one packet with the first line of the rest."""
+    lines = data.splitlines(keepends=True)
+    packets = lines
+    if joined:
+        first = len(lines) - len(REST.splitlines()) - joined
+        packets = lines[:first] + [b"".join(lines[first:first + joined + 1])] + \
+            lines[first + joined + 1:]
+    if kind == "pipe":
+        read_end, write_end = os.pipe2(os.O_DIRECT)
+        send, done = (lambda packet: os.write(write_end, packet)), (lambda: os.close(write_end))
+    else:
+        ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_DGRAM)
+        read_end = theirs.detach()
+        send, done = ours.send, ours.close
+
+    def write():
+        for packet in packets:
+            # A pipe splits a packet larger than a page.
+            send(packet)
+        done()
+
+    threading.Thread(target=write, daemon=True).start()
+    return read_end
+
+
+# A stack limit that the runs fit in many times over, with the addresses not
+# randomized and no environment, so that it leaves the same room each time.
+SMALL_STACK = 'env -i setarch "$(uname -m)" -R sh -c \'ulimit -s 4 && exec "$0"\''
+
+
 class InputLeftUnread(unittest.TestCase):
     """Each run takes the lines it needs and leaves the rest, byte for byte,
     to whatever reads the same input next."""
@@ -235,6 +269,17 @@ class InputLeftUnread(unittest.TestCase):
                    "        break\n"
                    "    sys.stdout.buffer.write(chunk)\n")
 
+    @staticmethod
+    def datagram_reader(size):
+        """A reader of `size` bytes of datagrams, each read whole: a datagram
+        socket has no end to read, and a short read would drop bytes."""
+        code = ("import os, sys\n"
+                "data = b''\n"
+                f"while len(data) < {size}:\n"
+                "    data += os.read(0, 1 << 20)\n"
+                "sys.stdout.buffer.write(data)\n")
+        return f"{sys.executable} -c \"{code}\""
+
     def check_rest(self, feed, scripts, rest, reader="cat", wrapper=""):
         """Runs zpti once per script (under `wrapper`, a command line that
         ends in the program), then `reader`, all on the descriptor that
@@ -254,24 +299,57 @@ class InputLeftUnread(unittest.TestCase):
     def test_the_next_reader_gets_exactly_the_rest(self):
         cat = "cat"
         patient_cat = f"{sys.executable} -c '{self.PATIENT_CAT}'"
+        rest_only = self.datagram_reader(len(REST))
         feeds = {
             "regular file": (feed_file, cat),
             "pipe": (feed_pipe, cat),
             "nonblocking pipe": (lambda data: feed_pipe(data, nonblocking=True), patient_cat),
             "slowly written pipe": (lambda data: feed_pipe(data, slowly=True), cat),
             "stream socket": (feed_socket, cat),
+            # Read in whole packets, which end where the lines do.
+            "packet-mode pipe": (lambda data: feed_packets(data, "pipe"), cat),
+            "datagram socket": (lambda data: feed_packets(data, "socket"), rest_only),
         }
         for feed_name, (feed, reader) in feeds.items():
             for name, scripts in self.SCRIPTS.items():
+                # A datagram longer than the chunk read loses its end.
+                if feed_name == "datagram socket" and len(scripts[0]) > 65536:
+                    continue
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, scripts, REST, reader)
+
+    def test_of_a_datagram_the_run_reads_the_rest_is_lost(self):
+        # The last line taken shares its packet with the first line of the
+        # rest. A read takes a whole datagram, and that line goes with it;
+        # a packet-mode pipe gives up the rest of its packet.
+        lost = REST.splitlines(keepends=True)[0]
+        for kind, rest, reader in (("socket", REST[len(lost):],
+                                    self.datagram_reader(len(REST) - len(lost))),
+                                   ("pipe", REST, "cat")):
+            for name in ("a complete run", "a failure report"):
+                with self.subTest(kind, scripts=name):
+                    self.check_rest(lambda data: feed_packets(data, kind, joined=1),
+                                    self.SCRIPTS[name], rest, reader)
+
+    def test_a_small_stack_is_enough(self):
+        if SANITIZED:
+            self.skipTest("a sanitizer runtime needs a stack of its own")
+        feeds = {"regular file": feed_file, "pipe": feed_pipe, "stream socket": feed_socket}
+        for feed_name, feed in feeds.items():
+            for name in ("two complete runs", "a failure report"):
+                with self.subTest(feed_name, scripts=name):
+                    self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=SMALL_STACK)
 
     @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
     def test_where_nothing_can_be_looked_into_one_byte_is_read_at_a_time(self):
         # strace makes tee, and recv with MSG_PEEK, fail as a system without
         # them, or a filter that forbids them, would.
+        # A read of one byte would drop the rest of each packet of a
+        # packet-mode pipe.
         for feed_name, feed, call in (("pipe", feed_pipe, "tee"),
-                                      ("stream socket", feed_socket, "recvfrom")):
+                                      ("stream socket", feed_socket, "recvfrom"),
+                                      ("packet-mode pipe", lambda data: feed_packets(data, "pipe"),
+                                       "tee")):
             wrapper = f"{STRACE} -qq -o /dev/null -e trace={call} -e inject={call}:error=ENOSYS"
             if SANITIZED:  # LeakSanitizer cannot work under a tracer.
                 wrapper = f'ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" {wrapper}'
@@ -280,16 +358,25 @@ class InputLeftUnread(unittest.TestCase):
                     self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=wrapper)
 
     def test_the_next_reader_at_a_terminal_gets_the_lines_typed_ahead(self):
-        # The terminal in line mode hands over one line per read.
-        for name in ("a complete run", "two complete runs", "a failure report"):
-            with self.subTest(name):
-                master, slave = pty.openpty()
-                scripts = self.SCRIPTS[name]
-                echo = Drain(master)
-                # Byte 4 at the start of a line is the end for cat.
-                os.write(master, b"".join(scripts) + TERMINAL_REST + b"\x04")
-                self.check_rest(lambda _: slave, scripts, TERMINAL_REST)
-                echo.join(0)
+        # The terminal in line mode hands over one line per read; out of it,
+        # it would hand over all that was typed, and one byte is read at a
+        # time.
+        for line_mode in (True, False):
+            for name in ("a complete run", "two complete runs", "a failure report"):
+                with self.subTest(name, line_mode=line_mode):
+                    master, slave = pty.openpty()
+                    if not line_mode:
+                        modes = termios.tcgetattr(slave)
+                        modes[3] &= ~termios.ICANON
+                        termios.tcsetattr(slave, termios.TCSANOW, modes)
+                    scripts = self.SCRIPTS[name]
+                    echo = Drain(master)
+                    # Byte 4 at the start of a line is the end for cat, in
+                    # line mode; out of it, nothing ends the input.
+                    os.write(master, b"".join(scripts) + TERMINAL_REST + b"\x04" * line_mode)
+                    reader = "cat" if line_mode else f"head -c {len(TERMINAL_REST)}"
+                    self.check_rest(lambda _: slave, scripts, TERMINAL_REST, reader)
+                    echo.join(0)
 
 
 class Signals(unittest.TestCase):

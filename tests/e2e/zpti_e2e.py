@@ -72,6 +72,28 @@ def find_strace():
 STRACE = find_strace()
 
 
+def descriptor_path(descriptor):
+    """The name the system gives `descriptor`: a path, or such as pipe:[1234]."""
+    return os.readlink(f"/proc/self/fd/{descriptor}")
+
+
+def traced(inject, descriptors, calls=None):
+    """The command line that runs the program under strace with `inject`
+    (such as "read:error=EINTR:when=1+2") on the calls that use any of
+    `descriptors`, as the program sees them, and on no other: not on the
+    dynamic loader's reads, nor on a sanitizer runtime's. `calls` are the
+    calls traced; by default, the one that `inject` names. The one way of
+    making calls fail that works for every build of the program."""
+    paths = [argument for descriptor in descriptors
+             for argument in ("-P", descriptor_path(descriptor))]
+    command = [STRACE, "-qq", "-o", "/dev/null", *paths,
+               "-e", "trace=" + (calls or inject.split(":")[0]), "-e", "inject=" + inject, BINARY]
+    if SANITIZED:  # LeakSanitizer cannot work under a tracer.
+        command = ["env", "ASAN_OPTIONS=" + os.environ.get("ASAN_OPTIONS", "") +
+                   ":detect_leaks=0", *command]
+    return command
+
+
 def is_static(path):
     """Whether the ELF executable at `path` has no program interpreter."""
     with open(path, "rb") as elf:
