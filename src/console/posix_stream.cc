@@ -137,7 +137,9 @@ std::optional<std::size_t> DescriptorSystem::ReadThroughPrivatePipe(std::span<ch
     if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor_, POLLIN)) {
       continue;
     }
-    return std::nullopt;
+    // Refused, as tee can be; any other error is the end.
+    if (errno == ENOSYS || errno == EINVAL || errno == EPERM) return std::nullopt;
+    return 0;
   }
   // The bytes have left the input; if they cannot be had, that is the end.
   const auto count = static_cast<std::size_t>(moved);

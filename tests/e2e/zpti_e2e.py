@@ -77,17 +77,21 @@ def descriptor_path(descriptor):
     return os.readlink(f"/proc/self/fd/{descriptor}")
 
 
-def traced(inject, descriptors, calls=None):
-    """The command line that runs the program under strace with `inject`
-    (such as "read:error=EINTR:when=1+2") on the calls that use any of
-    `descriptors`, as the program sees them, and on no other: not on the
-    dynamic loader's reads, nor on a sanitizer runtime's. `calls` are the
-    calls traced; by default, the one that `inject` names. The one way of
-    making calls fail that works for every build of the program."""
+def traced(injections, descriptors):
+    """The command line that runs the program under strace with each of
+    `injections` (such as "read:error=EINTR:when=1+2"; one, or a list) on the
+    calls that use any of `descriptors`, as the program sees them, and on no
+    other: not on the dynamic loader's reads, nor on a sanitizer runtime's.
+    The one way of making calls fail that works for every build of the
+    program."""
+    if isinstance(injections, str):
+        injections = [injections]
+    calls = ",".join(injection.split(":")[0] for injection in injections)
     paths = [argument for descriptor in descriptors
              for argument in ("-P", descriptor_path(descriptor))]
-    command = [STRACE, "-qq", "-o", "/dev/null", *paths,
-               "-e", "trace=" + (calls or inject.split(":")[0]), "-e", "inject=" + inject, BINARY]
+    command = [STRACE, "-qq", "-o", "/dev/null", *paths, "-e", "trace=" + calls,
+               *[argument for injection in injections for argument in ("-e", "inject=" + injection)],
+               BINARY]
     if SANITIZED:  # LeakSanitizer cannot work under a tracer.
         command = ["env", "ASAN_OPTIONS=" + os.environ.get("ASAN_OPTIONS", "") +
                    ":detect_leaks=0", *command]
@@ -136,12 +140,16 @@ class Drain(threading.Thread):
 
 def spawn(command=None, stdin=subprocess.PIPE, env=None, pipe_size=None, nonblocking=False,
           piece=65536, pause=0.0):
-    """Starts the program with its output going to a pipe that a Drain reads."""
+    """Starts the program with its output going to a pipe that a Drain reads;
+    `command` may be a function of the program's input and output
+    descriptors that returns the command line."""
     read_end, write_end = os.pipe()
     if pipe_size is not None:
         fcntl.fcntl(write_end, F_SETPIPE_SZ, pipe_size)
     if nonblocking:
         set_nonblocking(write_end)
+    if callable(command):
+        command = command(stdin, write_end)
     process = subprocess.Popen(command or [BINARY], stdin=stdin, stdout=write_end,
                                stderr=subprocess.PIPE, env=env)
     os.close(write_end)
@@ -166,16 +174,28 @@ def bytes_in_pipe(descriptor):
     return int.from_bytes(fcntl.ioctl(descriptor, termios.FIONREAD, b"\0\0\0\0"), "little")
 
 
+def program_process(pid):
+    """`pid`, or the child of `pid` that runs the program, as under a tracer."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/children") as children:
+            child = children.read().split()
+    except OSError:
+        child = []
+    return int(child[0]) if child else pid
+
+
 def wait_until_waiting(pid, pipe=None, seconds=120):
-    """Waits until the program sleeps, where it waits for input, with nothing left in `pipe`."""
+    """Waits until the program (`pid`, or its child) sleeps, where it waits
+    for input, with nothing left in `pipe`."""
     binary = os.path.realpath(BINARY)
     deadline = time.time() + seconds
     settled = 0
     while time.time() < deadline:
         try:
-            with open(f"/proc/{pid}/stat") as stat:
+            program = program_process(pid)
+            with open(f"/proc/{program}/stat") as stat:
                 state = stat.read().rsplit(")", 1)[1].split()[0]
-            running_binary = os.path.realpath(f"/proc/{pid}/exe") == binary
+            running_binary = os.path.realpath(f"/proc/{program}/exe") == binary
         except OSError:
             state, running_binary = "", False
         quiet = pipe is None or bytes_in_pipe(pipe) == 0
@@ -197,15 +217,23 @@ def memory_figures(pid):
     return figures["VmHWM"], figures["VmPeak"]
 
 
-class TerminalSession:
-    """The program at a fresh pseudo-terminal that is its controlling terminal, in line mode."""
+def set_terminal_modes(descriptor, modes):
+    """Sets the local modes named in `modes`, as stty takes them ("-echo
+    echonl"), on the terminal `descriptor`."""
+    attributes = termios.tcgetattr(descriptor)
+    for mode in modes.split():
+        flag = getattr(termios, mode.lstrip("-").upper())
+        attributes[3] = attributes[3] & ~flag if mode.startswith("-") else attributes[3] | flag
+    termios.tcsetattr(descriptor, termios.TCSANOW, attributes)
 
-    def __init__(self, echo=True):
+
+class TerminalSession:
+    """The program at a fresh pseudo-terminal that is its controlling
+    terminal, in line mode, with the local `modes` given as stty takes them."""
+
+    def __init__(self, modes=""):
         self.master, slave = pty.openpty()
-        if not echo:
-            modes = termios.tcgetattr(slave)
-            modes[3] &= ~termios.ECHO
-            termios.tcsetattr(slave, termios.TCSANOW, modes)
+        set_terminal_modes(slave, modes)
         self.process = subprocess.Popen(
             [BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
