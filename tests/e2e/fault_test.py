@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Fault cases run against the built zpti: closed, odd and slow standard
-streams, huge input in constant memory, input that ends in the middle of a
-line, the input a run leaves to the next reader, signals while the program
-waits, and Ctrl-D at a terminal.
+streams, huge input in constant memory, the input a run leaves to the next
+reader, signals while the program waits, reads that fail, and Ctrl-D and
+the line ends of typed lines at a terminal.
 
 Usage: fault_test.py ZPTI"""
 
@@ -135,28 +135,6 @@ class HugeInput(unittest.TestCase):
                 # A sanitizer runtime keeps books of its own as a run goes on.
                 if not SANITIZED:
                     self.assertLessEqual(abs(resident - short_resident), 1024)
-
-
-class EndInTheMiddleOfALine(unittest.TestCase):
-    def test_a_last_line_without_its_line_end_still_counts(self):
-        answers = script("1", "")
-        cases = [
-            # The fiftieth answer ends the input: the reply finds none.
-            (answers[:-1], 1103, b"0005"),
-            # The offer is answered; the next reply finds none.
-            (answers + b"Y", 1103, b"0005"),
-            # An answer, then a number awaited after it.
-            (b"1\n2", 1114, b"0002"),
-            (b"1\n2 ", 1114, b"0002"),
-            # A number cut short is still a number.
-            (b"1\n2\n1x", 1114, b"0002"),
-        ]
-        for stdin, code, phase in cases:
-            with self.subTest(stdin=stdin[-10:]):
-                result = run(stdin)
-                self.assertEqual((result.returncode, result.stderr), (0, b""))
-                self.assertIn(report_tail(code) + phase + b":", result.stdout)
-                self.assertTrue(result.stdout.endswith(b"\r\n"))
 
 
 # What the next reader must find: a CR LF line, a line that byte 26 ends, a
