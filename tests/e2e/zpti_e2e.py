@@ -1,18 +1,17 @@
 # SPDX-License-Identifier: MIT
 """What the end-to-end tests share: the program's path, taken from the
-command line, ways to run it on a pipe or at a pseudo-terminal, and probes
-of the running process."""
+command line, ways to run it on a pipe or at a pseudo-terminal (the one of
+pseudo_terminal.py), and probes of the running process."""
 
 import fcntl
 import os
-import pty
-import re
 import select
 import subprocess
 import sys
-import termios
 import threading
 import time
+
+from pseudo_terminal import Terminal, bytes_waiting, set_terminal_modes  # noqa: F401
 
 # Set by take_arguments.
 BINARY = ""
@@ -169,11 +168,6 @@ def set_nonblocking(descriptor):
     fcntl.fcntl(descriptor, fcntl.F_SETFL, flags | os.O_NONBLOCK)
 
 
-def bytes_in_pipe(descriptor):
-    """How many bytes wait to be read from the pipe or terminal `descriptor`."""
-    return int.from_bytes(fcntl.ioctl(descriptor, termios.FIONREAD, b"\0\0\0\0"), "little")
-
-
 def program_process(pid):
     """`pid`, or the child of `pid` that runs the program, as under a tracer."""
     try:
@@ -198,7 +192,7 @@ def wait_until_waiting(pid, pipe=None, seconds=120):
             running_binary = os.path.realpath(f"/proc/{program}/exe") == binary
         except OSError:
             state, running_binary = "", False
-        quiet = pipe is None or bytes_in_pipe(pipe) == 0
+        quiet = pipe is None or bytes_waiting(pipe) == 0
         settled = settled + 1 if running_binary and state == "S" and quiet else 0
         if settled == 3:
             return
@@ -217,82 +211,9 @@ def memory_figures(pid):
     return figures["VmHWM"], figures["VmPeak"]
 
 
-def set_terminal_modes(descriptor, modes):
-    """Sets the local modes named in `modes`, as stty takes them ("-echo
-    echonl"), on the terminal `descriptor`."""
-    attributes = termios.tcgetattr(descriptor)
-    for mode in modes.split():
-        flag = getattr(termios, mode.lstrip("-").upper())
-        attributes[3] = attributes[3] & ~flag if mode.startswith("-") else attributes[3] | flag
-    termios.tcsetattr(descriptor, termios.TCSANOW, attributes)
-
-
-class TerminalSession:
+class TerminalSession(Terminal):
     """The program at a fresh pseudo-terminal that is its controlling
     terminal, in line mode, with the local `modes` given as stty takes them."""
 
     def __init__(self, modes=""):
-        self.master, slave = pty.openpty()
-        set_terminal_modes(slave, modes)
-        self.process = subprocess.Popen(
-            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-        os.close(slave)
-        # The Drain closes a copy of its own, so that the number stays ours.
-        self.drain = Drain(os.dup(self.master), piece=4096)
-        # What the terminal showed, byte for byte.
-        self.data = self.drain.data
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
-
-    def write(self, typed):
-        """Types `typed` at the terminal."""
-        os.write(self.master, typed)
-
-    def screen(self, start=0):
-        """What the terminal showed from byte `start` on, less the carriage returns."""
-        return bytes(self.data[start:]).replace(b"\r", b"")
-
-    def read_until(self, pattern, count=1, start=0, seconds=20):
-        """Waits, `seconds` at most, until `pattern` matches `count` times in screen(start)."""
-        deadline = time.time() + seconds
-        while len(re.findall(pattern, self.screen(start))) < count and time.time() < deadline:
-            time.sleep(0.01)
-
-    def read_until_quiet(self, seconds):
-        """Waits until the terminal has shown nothing new for `seconds`."""
-        shown = -1
-        while shown != len(self.data):
-            shown = len(self.data)
-            time.sleep(seconds)
-
-    def settle(self):
-        """Waits until the program has ended, or waits for input with all it wrote shown."""
-        deadline = time.time() + 60
-        while self.process.poll() is None and time.time() < deadline:
-            try:
-                wait_until_waiting(self.process.pid, self.master, seconds=1)
-                return
-            except AssertionError:
-                continue
-        if self.process.poll() is not None:
-            self.drain.join(10)
-
-    def finish(self):
-        """Waits for the program's end and all it showed; returns (status, stderr)."""
-        _, stderr = self.process.communicate(timeout=60)
-        self.drain.join(10)
-        return self.process.returncode, stderr
-
-    def close(self):
-        """Ends the program if it still runs, reaps it and closes the terminal."""
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.process.stderr.close()
-        self.drain.join(10)
-        os.close(self.master)
+        super().__init__([BINARY], modes)
