@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +15,15 @@
 
 namespace zpti {
 namespace {
+
+// Whether `output` is the terminal that `input` is, whose status is `in`.
+bool IsSameTerminal(int input, const struct stat& in, int output) {
+  struct stat out {};
+  if (isatty(output) == 0 || fstat(output, &out) != 0) return false;
+  if (out.st_rdev == in.st_rdev) return true;
+  // /dev/tty stands for the controlling terminal, which the input may be.
+  return major(out.st_rdev) == 5 && minor(out.st_rdev) == 0 && tcgetsid(input) == getsid(0);
+}
 
 // Waits until `descriptor` is ready for `events`; false if it never can be.
 bool AwaitDescriptor(int descriptor, short events) {
@@ -49,9 +59,7 @@ StreamKind DescriptorSystem::Kind() {
   }
   termios modes{};
   if (tcgetattr(descriptor_, &modes) == 0) {
-    struct stat output {};
-    output_is_input_terminal_ =
-        isatty(output_) != 0 && fstat(output_, &output) == 0 && output.st_rdev == status.st_rdev;
+    output_is_input_terminal_ = IsSameTerminal(descriptor_, status, output_);
     return StreamKind::kTerminal;
   }
   return lseek(descriptor_, 0, SEEK_CUR) >= 0 ? StreamKind::kSeekable : StreamKind::kChunks;

@@ -564,12 +564,13 @@ class TypedLineEnds(unittest.TestCase):
     """However a typed line ends, it stands on its own line and what follows
     starts on the next: the screen is the one that Enter gives."""
 
-    def session(self, prefix, line, modes=""):
+    def session(self, prefix, line, modes="", output=None):
         """Starts the program at a fresh terminal in `modes` (as stty takes
-        them), types `prefix` and waits, types `line`; returns what the
-        screen showed after the prefix, bytes as they came, and the exit
-        status if the program has ended."""
-        with TerminalSession(modes) as terminal:
+        them), with its output to `output` if given, types `prefix` and
+        waits, types `line`; returns what the screen showed after the
+        prefix, bytes as they came, and the exit status if the program has
+        ended."""
+        with TerminalSession(modes, output) as terminal:
             terminal.settle()
             if prefix:
                 terminal.write(prefix)
@@ -611,10 +612,12 @@ class TypedLineEnds(unittest.TestCase):
         # Nothing typed shows, Enter included, so the program writes the line
         # feed, and the screen is the echoed one without the text. With
         # echonl the terminal shows the line feed itself.
+        # /dev/tty is the same terminal under another name.
         expected, _ = self.session(b"", b"1\n")
-        for modes, line in (("-echo", b"1\n"), ("-echo", b"1\x04\x04"), ("-echo echonl", b"1\n")):
-            with self.subTest(modes, line=line):
-                screen, _ = self.session(b"", line, modes)
+        for modes, line, output in (("-echo", b"1\n", None), ("-echo", b"1\x04\x04", None),
+                                    ("-echo echonl", b"1\n", None), ("-echo", b"1\n", "/dev/tty")):
+            with self.subTest(modes, line=line, output=output):
+                screen, _ = self.session(b"", line, modes, output)
                 self.assertTrue(screen.startswith(expected[1:]), (screen[:40], expected[:40]))
 
     def test_output_elsewhere_gets_nothing_for_the_terminal_screen(self):

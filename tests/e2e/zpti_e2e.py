@@ -213,7 +213,9 @@ def memory_figures(pid):
 
 class TerminalSession(Terminal):
     """The program at a fresh pseudo-terminal that is its controlling
-    terminal, in line mode, with the local `modes` given as stty takes them."""
+    terminal, in line mode, with the local `modes` given as stty takes them;
+    `output`, if given, is where a shell sends the program's output."""
 
-    def __init__(self, modes=""):
-        super().__init__([BINARY], modes)
+    def __init__(self, modes="", output=None):
+        command = [BINARY] if output is None else ["sh", "-c", f'exec "$0" > {output}', BINARY]
+        super().__init__(command, modes)
