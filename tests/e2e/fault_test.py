@@ -639,6 +639,17 @@ class TypedLineEnds(unittest.TestCase):
                 echo.join(0)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(result.stdout, reference(piped))
+        # Nor does another terminal get it, though the input is the
+        # controlling terminal; the other one turns each line feed into a
+        # carriage return and a line feed.
+        master, slave = pty.openpty()
+        shown = Drain(master)
+        with TerminalSession("-echo", output=os.ttyname(slave)) as terminal:
+            terminal.write(script("1"))
+            self.assertEqual(terminal.finish(), (0, b""))
+        os.close(slave)
+        shown.join(10)
+        self.assertEqual(bytes(shown.data), reference(script("1")).replace(b"\n", b"\r\n"))
 
 
 if __name__ == "__main__":
