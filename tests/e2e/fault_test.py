@@ -318,17 +318,27 @@ class InputLeftUnread(unittest.TestCase):
 
     @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
     def test_where_nothing_can_be_looked_into_one_byte_is_read_at_a_time(self):
-        # strace makes tee, and recv with MSG_PEEK, fail as a system without
-        # them, or a filter that forbids them, would.
-        # A read of one byte would drop the rest of each packet of a
-        # packet-mode pipe.
-        for feed_name, feed, call in (("pipe", feed_pipe, "tee"),
-                                      ("stream socket", feed_socket, "recvfrom"),
-                                      ("packet-mode pipe", lambda data: feed_packets(data, "pipe"),
-                                       "tee")):
-            wrapper = f"{STRACE} -qq -o /dev/null -e trace={call} -e inject={call}:error=ENOSYS"
+        # strace makes tee, splice, and recv with MSG_PEEK, fail as a system
+        # without them, or a filter that forbids them, would; a limit of
+        # three descriptors leaves none for the private pipe. A read of one
+        # byte would drop the rest of each packet of a packet-mode pipe.
+        def refused(calls):
+            wrapper = f"{STRACE} -qq -o /dev/null -e trace={calls} -e inject={calls}:error=ENOSYS"
             if SANITIZED:  # LeakSanitizer cannot work under a tracer.
                 wrapper = f'ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" {wrapper}'
+            return wrapper if STRACE else None
+        no_descriptor_to_spare = 'sh -c \'ulimit -n 3 && exec "$0"\''
+        cases = [
+            ("pipe, tee refused", feed_pipe, refused("tee")),
+            ("pipe, tee and splice refused", feed_pipe, refused("tee,splice")),
+            ("pipe, no descriptor to spare", feed_pipe, no_descriptor_to_spare),
+            ("stream socket, MSG_PEEK refused", feed_socket, refused("recvfrom")),
+            ("packet-mode pipe, tee refused", lambda data: feed_packets(data, "pipe"),
+             refused("tee")),
+        ]
+        for feed_name, feed, wrapper in cases:
+            if wrapper is None:
+                continue
             for name in ("two complete runs", "a failure report"):
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=wrapper)
@@ -432,13 +442,13 @@ class ReadsThatEndOrFail(unittest.TestCase):
             return read_end, None
 
         def file_with(data):
-            # A named file, which strace can be told to watch.
+            # A named file, which strace can be told to watch; it must keep
+            # its name until the run is over.
             handle = tempfile.NamedTemporaryFile(dir=os.path.dirname(e2e.BINARY))
+            self.addCleanup(handle.close)
             handle.write(data)
             handle.flush()
-            descriptor = os.open(handle.name, os.O_RDONLY)
-            handle.close()
-            return descriptor, None
+            return os.open(handle.name, os.O_RDONLY), None
 
         def ends_early(data, nonblocking=True):
             # The program has read the first answer and waits on an empty
@@ -492,6 +502,8 @@ class ReadsThatEndOrFail(unittest.TestCase):
              b"0002: 0003;"),
             ("a nonblocking pipe that ends early, tee refused", ends_early, b"1\n",
              "tee:error=ENOSYS", b"1114", b"0002: 0003;"),
+            ("a nonblocking pipe that ends early, tee and splice refused", ends_early, b"1\n",
+             "tee,splice:error=ENOSYS", b"1114", b"0002: 0003;"),
             ("a nonblocking stream socket written slowly and shut", slow_socket, b"1\n2\n",
              None, b"1114", b"0002: 0003;"),
             # The bytes looked at cannot be consumed: were they looked at
