@@ -219,7 +219,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -static \
   .ci/wine_console_feed.cc -o "$feed"
 squeeze() { tr -d ' \t\r\n'; }
 
-probe=$(python3 .ci/in-pty.py --plain wine "$feed" probe | squeeze) ||
+probe=$(python3 tests/e2e/pseudo_terminal.py show --plain wine "$feed" probe | squeeze) ||
   fail "the console probe failed: $probe"
 for keys in ctrl+z char-26; do
   [[ "$probe" == *"$keys:ReadConsoleAok,611a0d0a"* ]] ||
@@ -247,7 +247,7 @@ for input in "$in"/console/*; do
       "$work/linux.out" | squeeze)
   fi
   status=0
-  shown=$(python3 .ci/in-pty.py --plain wine "$feed" run "$(winepath -w "$input")" \
+  shown=$(python3 tests/e2e/pseudo_terminal.py show --plain wine "$feed" run "$(winepath -w "$input")" \
     "$(winepath -w "$exe")" | squeeze) || status=$?
   if [ "$status" != 0 ]; then
     echo "FAIL $name: exit status $status at the console"
@@ -267,7 +267,7 @@ done
 # input takes it for an editing key and hands over an empty line, so there
 # zpti.exe goes on waiting. Shown, not judged: only Wine is at fault.
 status=0
-python3 .ci/in-pty.py --plain --timeout 20 --type "$in/console/ctrl-z-after-answers" \
+python3 tests/e2e/pseudo_terminal.py show --plain --timeout 20 --type "$in/console/ctrl-z-after-answers" \
   wine "$exe" >"$work/typed.out" || status=$?
 if [ "$status" = 124 ]; then
   echo "note Ctrl-Z typed at the terminal does not reach zpti.exe under Wine ($(wine --version))"

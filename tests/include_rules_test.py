@@ -103,7 +103,7 @@ class Checker(unittest.TestCase):
 
     HEADERS = ("src/console/console.h", "src/scoring/poles.h", "src/driver/inventory.h",
                "tests/support/string_stream.h", "src/texts/introduction.h", "src/main.cc",
-               "tests/e2e/eintr_preload.cc", "fuzz/console_fuzzer.cc",
+               "fuzz/console_fuzzer.cc",
                "tools/scoring_key.cc", ".ci/wine_console_feed.cc", "src/scorer/scorer.h")
 
     def check(self, path, text):

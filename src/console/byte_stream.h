@@ -31,8 +31,9 @@ class ByteSource {
   // delivered, counted back from the last, the console never used: the input
   // after the last line it took. A source that can puts them back, so that
   // the next reader of the same input starts with them; by default they are
-  // gone.
-  virtual void Unread(std::size_t /*count*/) {}
+  // gone. `scratch` is storage the console no longer needs, which the source
+  // may fill, so that it needs no buffer of its own.
+  virtual void Unread(std::size_t /*count*/, std::span<char> /*scratch*/) {}
   // How the bytes just read appear on the screen; asked after every Read
   // that delivered some.
   virtual LineEcho Echo() { return LineEcho::kNotTyped; }

@@ -76,8 +76,9 @@ void Console::Flush() {
 void Console::Finish() {
   Flush();
   // A line is always taken up to its line feed, so what is left of the
-  // chunk is exactly the input after the last line taken.
-  source_.Unread(chunk_length_ - chunk_position_);
+  // chunk is exactly the input after the last line taken. It is handed back
+  // by its count, and the chunk is free to serve as scratch.
+  source_.Unread(chunk_length_ - chunk_position_, storage_.input_chunk);
   chunk_position_ = chunk_length_;
   source_ended_ = true;
 }

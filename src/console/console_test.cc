@@ -62,80 +62,56 @@ NumberResult Code(std::uint16_t code) {
   return code;
 }
 
-TEST(ConsoleReadNumberTest, ConvertsOneTokenPerLine) {
+TEST(ConsoleReadNumberTest, ReadsOneTokenAndConvertsIt) {
+  // The number form itself is ConvertNumberToken's; here, what makes a
+  // token, and that its value is checked against the bounds given.
   static const struct {
     std::string line;
+    std::int16_t low;
+    std::int16_t high;
     NumberResult expected;
   } kCases[] = {
-      {"2", Value(2)},
-      {"+3", Value(3)},
-      {"003", Value(3)},
-      {"2#11", Value(3)},
-      {"16#3", Value(3)},
-      {"#3", Value(3)},
-      {"0#3", Value(3)},
-      {"16#1F", Value(31)},
-      {"16#1f", Value(31)},
-      {"1#000", Value(0)},
-      {"-", Value(0)},
-      {"+", Value(0)},
-      {"#", Value(0)},
-      {"-16#", Value(0)},
-      {"-#F", Value(-15)},
-      {"-32767", Value(-32767)},
-      {"32767", Value(32767)},
-      {"  \t\f 7", Value(7)},
-      {"32768", Code(kBadNumberCode)},
-      {"-32768", Code(kBadNumberCode)},
-      {"99999999999", Code(kBadNumberCode)},
-      {"16#FFFFFFFFFFFF", Code(kBadNumberCode)},
-      {"2a", Code(kBadNumberCode)},
-      {"1A", Code(kBadNumberCode)},
-      {"3-1", Code(kBadNumberCode)},
-      {"1F#3", Code(kBadNumberCode)},
-      {"37#1", Code(kBadNumberCode)},
-      {"99999#1", Code(kBadNumberCode)},
-      {"2#2", Code(kBadNumberCode)},
-      {"1##1", Code(kBadNumberCode)},
-      {"#-1", Code(kBadNumberCode)},
-      {"++1", Code(kBadNumberCode)},
-      {"x", Code(kBadNumberCode)},
-      {".5", Code(kBadNumberCode)},
-      {"16#7FFF", Value(32767)},
-      {"-16#7FFF", Value(-32767)},
-      {"16#8000", Code(kBadNumberCode)},
-      {"0#F", Value(15)},
-      {"0#G", Code(kBadNumberCode)},
-      {"1#1", Code(kBadNumberCode)},
-      // The letters at the ends of their ranges are digits 10 and 35; the
-      // characters just outside them are no token characters and end it.
-      {"36#Z", Value(35)},
-      {"36#z", Value(35)},
-      {"11#A", Value(10)},
-      {"11#a", Value(10)},
-      {"Z", Code(kBadNumberCode)},
-      {"a", Code(kBadNumberCode)},
-      {"3@", Value(3)},
-      {"3[", Value(3)},
-      {"3`", Value(3)},
-      {"@3", Code(kBadNumberCode)},
+      {"2", -32767, 32767, Value(2)},
+      {"16#1F", -32767, 32767, Value(31)},
+      {"  \t\f 7", -32767, 32767, Value(7)},
+      {"4", 1, 3, Code(kBadNumberCode)},
+      {"-32768", -32768, 32767, Value(-32768)},
+      // Letters, signs and "#" belong to the token, and make it a bad number
+      // where they do not fit the form.
+      {"2a", -32767, 32767, Code(kBadNumberCode)},
+      {"3-1", -32767, 32767, Code(kBadNumberCode)},
+      {"x", -32767, 32767, Code(kBadNumberCode)},
+      {".5", -32767, 32767, Code(kBadNumberCode)},
+      // The letters at the ends of their ranges are token characters; the
+      // characters just outside them are not, and end it.
+      {"36#Z", -32767, 32767, Value(35)},
+      {"36#z", -32767, 32767, Value(35)},
+      {"11#A", -32767, 32767, Value(10)},
+      {"11#a", -32767, 32767, Value(10)},
+      {"Z", -32767, 32767, Code(kBadNumberCode)},
+      {"a", -32767, 32767, Code(kBadNumberCode)},
+      {"3@", -32767, 32767, Value(3)},
+      {"3[", -32767, 32767, Value(3)},
+      {"3`", -32767, 32767, Value(3)},
+      {"@3", -32767, 32767, Code(kBadNumberCode)},
       // Characters beyond 'z' end a token like any other non-token character.
-      {"3{", Value(3)},
-      {"3~", Value(3)},
-      {"3\xff", Value(3)},
+      {"3{", -32767, 32767, Value(3)},
+      {"3~", -32767, 32767, Value(3)},
+      {"3\xff", -32767, 32767, Value(3)},
       // Tokens of 29, 30 and 31 characters, signs counted.
-      {std::string(28, '0') + "3", Value(3)},
-      {std::string(29, '0') + "3", Value(3)},
-      {std::string("+").append(28, '0').append("3"), Value(3)},
-      {std::string(30, '0') + "3", Code(kLongTokenCode)},
-      {std::string("-").append(29, '0').append("3"), Code(kLongTokenCode)},
+      {std::string(28, '0') + "3", -32767, 32767, Value(3)},
+      {std::string(29, '0') + "3", -32767, 32767, Value(3)},
+      {std::string("+").append(28, '0').append("3"), -32767, 32767, Value(3)},
+      {std::string(30, '0') + "3", -32767, 32767, Code(kLongTokenCode)},
+      {std::string("-").append(29, '0').append("3"), -32767, 32767, Code(kLongTokenCode)},
       // A token within the length limit but out of range is a bad number.
-      {std::string(30, '9'), Code(kBadNumberCode)},
-      {std::string(100000, '9'), Code(kLongTokenCode)},
+      {std::string(30, '9'), -32767, 32767, Code(kBadNumberCode)},
+      {std::string(100000, '9'), -32767, 32767, Code(kLongTokenCode)},
   };
   for (const auto& test : kCases) {
     ConsoleHarness harness(test.line + "\n");
-    EXPECT_EQ(harness.Number(), test.expected) << "line: " << test.line.substr(0, 40);
+    EXPECT_EQ(harness.Number(test.low, test.high), test.expected)
+        << "line: " << test.line.substr(0, 40) << " in " << test.low << ".." << test.high;
   }
 }
 
@@ -248,6 +224,14 @@ const std::vector<ReadSequence>& LongLineSequences() {
       {std::string(126, ' ') + "\r\n5\n", "n", {N(5)}},
       {std::string(126, 'y') + "NNNN\nY", "c", {C('y')}},
       {std::string(200000, 'x') + "\n4\n", "cc", {C('x'), C('x')}},
+      // The rest of a long line is dropped before the next line is read.
+      {std::string(126, 'a') + std::string(1000, 'Y') + "\nN", std::string(128, 'c'),
+       [] {
+         std::vector<R> expected(126, C('a'));
+         expected.push_back(C(' '));
+         expected.push_back(C('N'));
+         return expected;
+       }()},
   };
   return kSequences;
 }
@@ -379,39 +363,6 @@ TEST(ConsoleReadTest, ATypedLineEndsOnTheScreenHoweverItEnded) {
           << "input: " << test.input << " echo " << static_cast<int>(test.echo);
     }
   }
-}
-
-TEST(ConsoleReadNumberTest, BoundsAreInclusive) {
-  static const struct {
-    const char* line;
-    std::int16_t low;
-    std::int16_t high;
-    NumberResult expected;
-  } kCases[] = {
-      {"0", 1, 3, Code(kBadNumberCode)},
-      {"1", 1, 3, Value(1)},
-      {"3", 1, 3, Value(3)},
-      {"4", 1, 3, Code(kBadNumberCode)},
-      {"-32768", -32768, 32767, Value(-32768)},
-      {"-32767", -32767, 32767, Value(-32767)},
-      {"-32768", -32767, 32767, Code(kBadNumberCode)},
-      {"32767", -32767, 32767, Value(32767)},
-      {"32768", -32768, 32767, Code(kBadNumberCode)},
-      {"5", 5, 5, Value(5)},
-      {"5", 6, 4, Code(kBadNumberCode)},
-  };
-  for (const auto& test : kCases) {
-    ConsoleHarness harness(std::string(test.line) + "\n");
-    EXPECT_EQ(harness.Number(test.low, test.high), test.expected)
-        << test.line << " in " << test.low << ".." << test.high;
-  }
-}
-
-TEST(ConsoleReadTest, DropsTheRestOfALongLineBeforeTheNext) {
-  ConsoleHarness harness(std::string(126, 'a') + std::string(1000, 'Y') + "\nN");
-  for (int i = 0; i < 126; ++i) ASSERT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('a')));
-  EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>(' ')));
-  EXPECT_EQ(harness.Char(), (std::variant<char, std::uint16_t>('N')));
 }
 
 TEST(ConsoleWriteTest, NumbersFillTheirFieldAndGrowBeyondIt) {

@@ -2,73 +2,67 @@
 #ifndef ZPTI_CONSOLE_POSIX_STREAM_H_
 #define ZPTI_CONSOLE_POSIX_STREAM_H_
 
-#include <cstdint>
-#include <optional>
-
 #include "console/byte_stream.h"
+#include "console/look_ahead_stream.h"
 
 namespace zpti {
 
-// Reads a descriptor with read(2). Interrupted reads are retried and a
-// non-blocking descriptor is waited on; any other error counts as the end.
+// The system calls under an input descriptor, for a LookAheadStream.
+// Interrupted calls are retried and a non-blocking descriptor is waited on;
+// any other error counts as the end.
 //
-// Whatever the run does not use stays for the next reader of the same input,
-// as far as the kind of descriptor allows; it is told apart at the first read:
-// - a regular file, or anything else lseek(2) works on, is read in chunks,
-//   and Unread seeks back over what the console did not use;
-// - a pipe is looked into with tee(2), which copies what it holds without
-//   consuming it; those bytes are delivered, and consumed only at the next
-//   read, once the console has used them, or by Unread, up to the end of the
-//   last line taken. Where tee is refused, one byte is read at a time, as
-//   the shell's read does;
-// - a stream socket is looked into with recv(2) and MSG_PEEK in the same way;
-// - a terminal in its line mode returns one line per read anyway; out of it,
-//   one byte is read at a time;
-// - anything else (a datagram socket, a character device that cannot seek)
-//   is read in chunks, and what the run leaves of the last chunk is lost.
+// The kind is told apart at the first read:
+// - a regular file, or anything else lseek(2) works on, is seekable;
+// - a pipe is looked into with tee(2), which copies what it holds into a
+//   private pipe without consuming it, and a stream socket with recv(2) and
+//   MSG_PEEK; where tee is refused, the stream reads one byte at a time, as
+//   the shell's read does. A pipe is consumed with splice(2) through the
+//   private pipe, which takes exactly the bytes asked for even from a
+//   packet-mode pipe (O_DIRECT), where read(2) would drop the rest of a
+//   packet; where splice is refused, with read(2);
+// - a terminal is a terminal;
+// - a datagram socket, and a character device that cannot seek, are read in
+//   chunks.
 // A run killed by a signal leaves a pipe or socket with what it had looked
 // at but not consumed yet, lines taken included.
-class DescriptorSource : public ByteSource {
+class DescriptorSystem : public StreamSystem {
  public:
-  explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
-  ~DescriptorSource() override;
-  DescriptorSource(const DescriptorSource&) = delete;
-  DescriptorSource& operator=(const DescriptorSource&) = delete;
+  // Reads `descriptor`; `output` is where the program writes, which shows
+  // the echo of a terminal only if it is that terminal.
+  DescriptorSystem(int descriptor, int output) : descriptor_(descriptor), output_(output) {}
+  ~DescriptorSystem() override;
+  DescriptorSystem(const DescriptorSystem&) = delete;
+  DescriptorSystem& operator=(const DescriptorSystem&) = delete;
 
+  StreamKind Kind() override;
   std::size_t Read(std::span<char> buffer) override;
-  void Unread(std::size_t count) override;
+  std::optional<std::size_t> Peek(std::span<char> buffer) override;
+  void SeekBack(std::size_t count) override;
+  bool InLineMode() override;
   LineEcho Echo() override;
 
  private:
-  enum class Kind : std::uint8_t {
-    kUnknown,
-    kSeekable,
-    kPipe,
-    kStreamSocket,
-    kTerminal,
-    kByteByByte,
-    kChunks,
-  };
-
-  Kind Classify() const;
-  // read(2) into `buffer`, retried and waited on as needed.
-  std::size_t ReadSome(std::span<char> buffer);
-  // Consumes what was looked at before, then looks at what follows.
-  std::size_t ReadAhead(std::span<char> buffer);
-  // Copies the front of the pipe into `buffer` without consuming it; 0 at the
-  // end, nothing when tee is refused.
+  // Peek for a pipe, through tee and the private pipe.
   std::optional<std::size_t> PeekPipe(std::span<char> buffer);
-  // The same for a stream socket.
+  // Read for a pipe, through splice and the private pipe; nothing when
+  // splice is refused.
+  std::optional<std::size_t> ReadThroughPrivatePipe(std::span<char> buffer);
+  // Creates the private pipe unless it is there; false if it cannot be had.
+  bool OpenPrivatePipe();
+  // Reads exactly `buffer.size()` bytes out of the private pipe.
+  bool DrainPrivatePipe(std::span<char> buffer);
+  // Peek for a stream socket.
   std::optional<std::size_t> PeekSocket(std::span<char> buffer);
-  // Reads and drops `count` bytes through `scratch`.
-  void Consume(std::size_t count, std::span<char> scratch);
-  // Gives up looking ahead: one byte per read from now on.
   void ClosePeekPipe();
 
   int descriptor_;
-  Kind kind_ = Kind::kUnknown;
-  // Bytes of a pipe or socket delivered but not yet consumed.
-  std::size_t looked_at_ = 0;
+  int output_;
+  // Whether the input is a pipe, rather than a stream socket or another kind.
+  bool is_pipe_ = false;
+  // Whether splice has been refused for the pipe.
+  bool splice_refused_ = false;
+  // Whether the output goes to the terminal that the input is.
+  bool output_is_input_terminal_ = false;
   // The private pipe that tee copies the input pipe's bytes into.
   int peek_read_ = -1;
   int peek_write_ = -1;

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 
 #include "console/standard_streams.h"
 
@@ -28,29 +27,19 @@ bool IsConsole(HANDLE handle) {
 
 }  // namespace
 
-HandleSource::HandleSource(void* handle) : handle_(handle), kind_(Kind::kChunks) {
+HandleSystem::HandleSystem(void* handle, void* output)
+    : handle_(handle), kind_(StreamKind::kChunks), output_is_console_(IsConsole(output)) {
   if (IsConsole(handle)) {
-    kind_ = Kind::kConsole;
+    kind_ = StreamKind::kTerminal;
   } else if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
     const DWORD type = GetFileType(handle);
-    if (type == FILE_TYPE_DISK) kind_ = Kind::kFile;
-    if (type == FILE_TYPE_PIPE) kind_ = Kind::kPipe;
+    if (type == FILE_TYPE_DISK) kind_ = StreamKind::kSeekable;
+    if (type == FILE_TYPE_PIPE) kind_ = StreamKind::kPeekable;
   }
 }
 
-std::size_t HandleSource::Read(std::span<char> buffer) {
-  switch (kind_) {
-    case Kind::kPipe:
-      return ReadAhead(buffer);
-    case Kind::kByteByByte:
-      return ReadSome(buffer.first(std::min<std::size_t>(buffer.size(), 1)));
-    default:
-      return ReadSome(buffer);
-  }
-}
-
-std::size_t HandleSource::ReadSome(std::span<char> buffer) {
-  const bool is_console = kind_ == Kind::kConsole;
+std::size_t HandleSystem::Read(std::span<char> buffer) {
+  const bool is_console = kind_ == StreamKind::kTerminal;
   const std::size_t limit = is_console ? kLargestConsoleTransfer : MAXDWORD;
   const auto wanted = static_cast<DWORD>(std::min(buffer.size(), limit));
   while (wanted > 0) {
@@ -74,49 +63,28 @@ std::size_t HandleSource::ReadSome(std::span<char> buffer) {
   return 0;
 }
 
-std::size_t HandleSource::ReadAhead(std::span<char> buffer) {
-  // The console asks for more only once it has used all it was given, so
-  // the bytes looked at last are all taken by now.
-  Consume(looked_at_, buffer);
-  looked_at_ = 0;
+std::optional<std::size_t> HandleSystem::Peek(std::span<char> buffer) {
   const auto wanted = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), MAXDWORD));
   DWORD peeked = 0;
   DWORD available = 0;
   if (PeekNamedPipe(handle_, buffer.data(), wanted, &peeked, &available, nullptr) == 0) {
-    // The writer has gone and nothing is left.
+    // The writer has gone and nothing is left: the read that follows says so.
     if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
-    kind_ = Kind::kByteByByte;
-    return Read(buffer);
+    return std::nullopt;
   }
-  // Nothing there yet: a read of one byte waits for it without taking more.
-  if (peeked == 0) return ReadSome(buffer.first(std::min<std::size_t>(buffer.size(), 1)));
-  looked_at_ = peeked;
   return peeked;
 }
 
-void HandleSource::Consume(std::size_t count, std::span<char> scratch) {
-  while (count > 0) {
-    const std::size_t read = ReadSome(scratch.first(std::min(count, scratch.size())));
-    if (read == 0) return;
-    count -= read;
-  }
+void HandleSystem::SeekBack(std::size_t count) {
+  LARGE_INTEGER back;
+  back.QuadPart = -static_cast<LONGLONG>(count);
+  SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT);
 }
 
-void HandleSource::Unread(std::size_t count) {
-  if (kind_ == Kind::kFile && count > 0) {
-    LARGE_INTEGER back;
-    back.QuadPart = -static_cast<LONGLONG>(count);
-    SetFilePointerEx(handle_, back, nullptr, FILE_CURRENT);
-  } else if (kind_ == Kind::kPipe) {
-    // Consumes what was taken of the bytes looked at, and no more.
-    std::array<char, 4096> scratch;
-    Consume(looked_at_ - std::min(count, looked_at_), scratch);
-    looked_at_ = 0;
-  }
-}
-
-LineEcho HandleSource::Echo() {
-  if (kind_ != Kind::kConsole) return LineEcho::kNotTyped;
+LineEcho HandleSystem::Echo() {
+  // The line end the program would write for a line the console did not
+  // show belongs on the console's screen, not in a file.
+  if (!output_is_console_) return LineEcho::kNotTyped;
   DWORD mode = 0;
   if (GetConsoleMode(handle_, &mode) == 0) return LineEcho::kNotTyped;
   const DWORD echoed = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
@@ -136,7 +104,8 @@ void HandleSink::Write(std::string_view bytes) {
 }
 
 ByteSource& StandardInput() {
-  static HandleSource input(GetStdHandle(STD_INPUT_HANDLE));
+  static HandleSystem system(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE));
+  static LookAheadStream input(system);
   return input;
 }
 

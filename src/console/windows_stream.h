@@ -2,47 +2,41 @@
 #ifndef ZPTI_CONSOLE_WINDOWS_STREAM_H_
 #define ZPTI_CONSOLE_WINDOWS_STREAM_H_
 
-#include <cstdint>
-
 #include "console/byte_stream.h"
+#include "console/look_ahead_stream.h"
 
 namespace zpti {
 
-// Reads a Win32 handle with ReadFile, below the C runtime, so that no text
-// mode turns CR LF into LF or byte 26 into the end: the console layer sees the
-// bytes as they came and treats both itself. At a console, ReadFile in the
-// console's default mode returns a whole line typed with the console's own
-// echo and editing. Any error counts as the end.
+// The Win32 calls under an input handle, for a LookAheadStream. It reads
+// with ReadFile, below the C runtime, so that no text mode turns CR LF into
+// LF or byte 26 into the end: the console layer sees the bytes as they came
+// and treats both itself. At a console, ReadConsoleA in the console's default
+// mode returns a whole line typed with the console's own echo and editing.
+// Any error counts as the end.
 //
-// What the run does not use stays for the next reader: a file is read in
-// chunks and Unread moves its file pointer back over what the console did not
-// use; a pipe is looked into with PeekNamedPipe, and what was looked at is
-// consumed at the next read, once the console has used it, or by Unread, up
-// to the end of the last line taken. Where a pipe cannot be looked into, one
-// byte is read at a time. Other character devices are read in chunks.
-class HandleSource : public ByteSource {
+// A file is seekable (Unread moves its file pointer back), a pipe is looked
+// into with PeekNamedPipe, a console is a terminal always in its line mode,
+// and other character devices are read in chunks.
+class HandleSystem : public StreamSystem {
  public:
   // `handle` is a HANDLE, such as GetStdHandle(STD_INPUT_HANDLE); it may be
-  // null or invalid, which reads as an empty input.
-  explicit HandleSource(void* handle);
+  // null or invalid, which reads as an empty input. `output` is the handle
+  // the program writes to, which shows a console's echo only if it is a
+  // console too.
+  HandleSystem(void* handle, void* output);
+
+  StreamKind Kind() override { return kind_; }
   std::size_t Read(std::span<char> buffer) override;
-  void Unread(std::size_t count) override;
+  std::optional<std::size_t> Peek(std::span<char> buffer) override;
+  void SeekBack(std::size_t count) override;
+  bool InLineMode() override { return true; }
   LineEcho Echo() override;
 
  private:
-  enum class Kind : std::uint8_t { kConsole, kFile, kPipe, kByteByByte, kChunks };
-
-  // ReadFile (ReadConsoleA at a console) into `buffer`.
-  std::size_t ReadSome(std::span<char> buffer);
-  // Consumes what was looked at before, then looks at what follows.
-  std::size_t ReadAhead(std::span<char> buffer);
-  // Reads and drops `count` bytes through `scratch`.
-  void Consume(std::size_t count, std::span<char> scratch);
-
   void* handle_;
-  Kind kind_;
-  // Bytes of a pipe delivered but not yet consumed.
-  std::size_t looked_at_ = 0;
+  StreamKind kind_;
+  // Whether the output goes to a console.
+  bool output_is_console_;
 };
 
 // Writes a Win32 handle with WriteFile, bytes unchanged (a CR LF stays one

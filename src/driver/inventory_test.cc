@@ -98,6 +98,22 @@ TEST(RunInventoryTest, FailureReportsEndTheRunAtTheReadThatFailed) {
       {answers_then, kEnded, 1103, "PC = 0005: 0034; SS = 0032, FP = 0000, SP = 0000"},
       {answers_then + "Y\n", kEnded, 1103, "PC = 0005: 0036; SS = 0033, FP = 0000, SP = 0000"},
       {answers_then + "y\nn\n", kEnded, 1103, "PC = 0005: 0038; SS = 0034, FP = 0000, SP = 0000"},
+      // A last line without its line feed still counts.
+      {answers_then.substr(0, answers_then.size() - 1), kEnded, 1103,
+       "PC = 0005: 0034; SS = 0032, FP = 0000, SP = 0000"},
+      {answers_then + "Y", kEnded, 1103, "PC = 0005: 0036; SS = 0033, FP = 0000, SP = 0000"},
+      {"1\n2", kBadData, 1114, "PC = 0002: 0003; SS = 0002, FP = 0000, SP = 0000"},
+      {"1\n2 ", kBadData, 1114, "PC = 0002: 0003; SS = 0002, FP = 0000, SP = 0000"},
+      {"1\n2\n1x", kBadData, 1114, "PC = 0002: 0003; SS = 0003, FP = 0002, SP = 0002"},
+      // The lines counter is 16 bits wide: 70 000 lines read as 1170 (hex).
+      {std::string(70000, '\n'), kBadData, 1114,
+       "PC = 0002: 0001; SS = 1170, FP = 0000, SP = 0000"},
+      // A UTF-8 byte-order mark, and the escape sequence of an arrow key
+      // typed at a terminal, are no numbers.
+      {"\xef\xbb\xbf"
+       "1\n1\n",
+       kBadData, 1114, "PC = 0002: 0001; SS = 0001, FP = 0001, SP = 0004"},
+      {"\x1b[A\n1\n", kBadData, 1114, "PC = 0002: 0001; SS = 0001, FP = 0001, SP = 0003"},
   };
   for (const auto& test : kCases) {
     const auto result = RunSession(test.input);

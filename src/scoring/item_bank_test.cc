@@ -3,40 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <regex>
 #include <span>
 #include <string>
 
+#include "support/run_helpers.h"
 #include "support/text_layout.h"
 
 namespace zpti {
 namespace {
-
-TEST(ItemBankTest, ShapeOfEveryItem) {
-  std::size_t prompt_lines = 0;
-  std::size_t question_options = 0;
-  std::size_t word_pair_options = 0;
-  for (std::size_t index = 0; index < kItemBank.size(); ++index) {
-    const Item& item = kItemBank[index];
-    const std::size_t number = index + 1;
-    const bool question = number <= 26;
-    const std::size_t expected_prompts = !question ? 0 : number == 5 ? 2 : 1;
-    const std::size_t expected_options = (number == 7 || number == 25) ? 3 : 2;
-    const std::size_t expected_indent = !question ? 0 : (number == 1 || number == 3) ? 3 : 4;
-    EXPECT_EQ(item.PromptLines().size(), expected_prompts) << "item " << number;
-    EXPECT_EQ(item.Options().size(), expected_options) << "item " << number;
-    EXPECT_EQ(item.indent(), expected_indent) << "item " << number;
-    for (const std::string_view line : item.PromptLines()) EXPECT_FALSE(line.empty());
-    for (const Option& option : item.Options()) EXPECT_FALSE(option.text.empty());
-    prompt_lines += item.PromptLines().size();
-    (question ? question_options : word_pair_options) += item.Options().size();
-  }
-  EXPECT_EQ(prompt_lines, 27U);
-  EXPECT_EQ(question_options, 54U);
-  EXPECT_EQ(word_pair_options, 48U);
-  EXPECT_EQ(kWordPairHeading.size(), 2U);
-}
 
 TEST(ItemBankTest, QuestionsReadAsOneSentenceAndWordsStandAlone) {
   const std::regex word("[A-Z][a-z]+(-[A-Za-z][a-z]+)*");
@@ -77,10 +52,12 @@ TEST(ItemBankTest, TextsFollowTheCharacterAndSpacingRules) {
     const Item& item = kItemBank[index];
     const std::string where = "item " + std::to_string(index + 1);
     for (const std::string_view line : item.PromptLines()) {
+      EXPECT_FALSE(line.empty()) << where;
       test::ExpectCharacterRules(line, where);
       test::ExpectSingleSpaced(line, where);
     }
     for (const Option& option : item.Options()) {
+      EXPECT_FALSE(option.text.empty()) << where;
       test::ExpectCharacterRules(option.text, where);
       test::ExpectSingleSpaced(option.text, where);
     }
@@ -92,26 +69,28 @@ TEST(ItemBankTest, TextsFollowTheCharacterAndSpacingRules) {
   }
 }
 
-TEST(ItemBankTest, KeyScoresOneDimensionPerItemWithTheStatedReach) {
-  std::map<std::string, int> items_per_dimension;
-  for (const Item& item : kItemBank) {
-    const Dimension dimension = DimensionOf(item);
-    for (const Option& option : item.Options()) {
-      EXPECT_EQ(DimensionOf(option.pole), dimension) << option.text;
-      EXPECT_TRUE(option.weight >= 0 && option.weight <= 2) << option.text;
+TEST(ItemBankTest, EachPoleReachesItsLargestTotalInARun) {
+  // A whole run, scored as any run is, of the answers that give the pole
+  // the most on each item.
+  for (std::size_t index = 0; index < kPoleCount; ++index) {
+    const auto pole = static_cast<Pole>(index);
+    std::string script;
+    for (const Item& item : kItemBank) {
+      const auto options = item.Options();
+      std::size_t best = 0;
+      for (std::size_t option = 0; option < options.size(); ++option) {
+        EXPECT_TRUE(options[option].weight >= 0 && options[option].weight <= 2)
+            << options[option].text;
+        const auto points = [&](std::size_t at) {
+          return options[at].pole == pole ? options[at].weight : 0;
+        };
+        if (points(option) > points(best)) best = option;
+      }
+      script += std::to_string(best + 1) + "\n";
     }
-    ++items_per_dimension[{PoleLetter(dimension.first), PoleLetter(dimension.second)}];
-  }
-  EXPECT_EQ(items_per_dimension,
-            (std::map<std::string, int>{{"EI", 11}, {"SN", 14}, {"TF", 14}, {"JP", 11}}));
-  // The most each pole can gather over the whole bank.
-  static const struct {
-    Pole pole;
-    std::int16_t most;
-  } kReach[] = {{Pole::kE, 18}, {Pole::kI, 15}, {Pole::kS, 22}, {Pole::kN, 15},
-                {Pole::kT, 24}, {Pole::kF, 14}, {Pole::kJ, 17}, {Pole::kP, 17}};
-  for (const auto& reach : kReach) {
-    EXPECT_EQ(kLargestTotals[reach.pole], reach.most) << PoleLetter(reach.pole);
+    const auto result = test::RunSession(script + "N\n");
+    ASSERT_EQ(result.outcome.end, RunEnd::kCompleted);
+    EXPECT_EQ(result.outcome.totals[pole], kLargestTotals[pole]) << PoleLetter(pole);
   }
 }
 

@@ -63,14 +63,21 @@ TEST(ComputeTypeIndexTest, StrictComparisonsWithTiesToTheFirstPole) {
   }
 }
 
-TEST(TypeCodeOfTest, EveryIndexHasItsLetters) {
-  static constexpr const char* kCodes[kTypeCount] = {
-      "E S T J", "E S T P", "E S F J", "E S F P", "E N T J", "E N T P", "E N F J", "E N F P",
-      "I S T J", "I S T P", "I S F J", "I S F P", "I N T J", "I N T P", "I N F J", "I N F P",
-  };
+TEST(TypeCodeOfTest, EachIndexIsTheTypeOfItsWinningPoles) {
+  // The index's bits, from the highest, say whether the second pole of each
+  // dimension wins; a type code shows the winners' letters.
   for (TypeIndex index = 0; index < kTypeCount; ++index) {
+    PoleTotals totals;
+    std::string letters;
+    for (std::size_t at = 0; at < kDimensions.size(); ++at) {
+      const bool second = ((index >> (3 - at)) & 1) != 0;
+      const Pole winner = second ? kDimensions[at].second : kDimensions[at].first;
+      totals[winner] = 1;
+      letters += std::string(at == 0 ? "" : " ") + PoleLetter(winner);
+    }
+    EXPECT_EQ(ComputeTypeIndex(totals), index);
     const auto display = TypeCodeOf(index).DisplayForm();
-    EXPECT_EQ(std::string(display.begin(), display.end()), kCodes[index]) << int{index};
+    EXPECT_EQ(std::string(display.begin(), display.end()), letters) << int{index};
   }
 }
 

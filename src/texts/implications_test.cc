@@ -29,36 +29,43 @@ std::string Description(Pole pole) {
   return text;
 }
 
-// What the dialogue writes after the offer; all answers 2 give I N T P.
-std::string AfterOffer(const std::string& replies) {
-  const auto result = RunSession(SameAnswerScript('2') + replies);
+// What the dialogue writes after the offer, with `answer` to every item.
+std::string AfterOffer(char answer, const std::string& replies) {
+  const auto result = RunSession(SameAnswerScript(answer) + replies);
   const std::size_t at = result.output.find(kOffer);
   EXPECT_NE(at, std::string::npos);
   return result.output.substr(at + kOffer.size());
 }
 
 TEST(OfferImplicationsTest, RepliesWalkTheStates) {
+  const std::string e = Description(Pole::kE);
   const std::string i = Description(Pole::kI);
+  const std::string s = Description(Pole::kS);
   const std::string n = Description(Pole::kN);
   const std::string t = Description(Pole::kT);
   const std::string p = Description(Pole::kP);
   const std::string next(kNext);
+  // All answers 2 give I N T P.
   static const struct {
+    char answer;
     std::string replies;
     std::string expected;
   } kCases[] = {
-      {"N\n", ""},
-      {"Y\nN\n", i + next},
-      {"Y\nY\nY\nY\nY\n", i + next + n + next + t + next + p + next},
-      {"Y\nY\nY\nY\nN\n", i + next + n + next + t + next + p + next},
+      {'2', "N\n", ""},
+      {'2', "Y\nN\n", i + next},
+      {'2', "Y\nY\nY\nY\nY\n", i + next + n + next + t + next + p + next},
+      {'2', "Y\nY\nY\nY\nN\n", i + next + n + next + t + next + p + next},
       // One line answers two prompts; the rest of it is examined first.
-      {"YN\n", i + next},
-      {"Yes\nN\n", i + next},
-      {"y\nyes\n\nno\nN\n", ""},
-      {"1 N\n", ""},
+      {'2', "YN\n", i + next},
+      {'2', "Yes\nN\n", i + next},
+      {'2', "y\nyes\n\nno\nN\n", ""},
+      {'2', "1 N\n", ""},
+      // All answers 3: E, S and T win on ties, P on one point.
+      {'3', "YYYYY\n", e + next + s + next + t + next + p + next},
   };
   for (const auto& test : kCases) {
-    EXPECT_EQ(AfterOffer(test.replies), test.expected) << test.replies;
+    EXPECT_EQ(AfterOffer(test.answer, test.replies), test.expected)
+        << test.answer << " " << test.replies;
   }
 }
 
@@ -72,15 +79,6 @@ TEST(OfferImplicationsTest, EndOfInputWhileAReplyIsAwaited) {
                                  "  Error Code 1103\r\n"),
               std::string::npos);
   }
-}
-
-TEST(OfferImplicationsTest, TiesGoToTheFirstPole) {
-  // All answers 3: E, S and T win on ties, P on one point.
-  const auto result = RunSession(SameAnswerScript('3') + "YYYYY\n");
-  const std::string expected = Description(Pole::kE) + std::string(kNext) + Description(Pole::kS) +
-                               std::string(kNext) + Description(Pole::kT) + std::string(kNext) +
-                               Description(Pole::kP) + std::string(kNext);
-  EXPECT_TRUE(result.output.ends_with(expected));
 }
 
 // Answer lines that make `winners` win their dimensions: on every item, the
@@ -104,26 +102,22 @@ std::string ScriptFor(const std::array<Pole, 4>& winners) {
 }
 
 TEST(ShowTypeProfileTest, EachTypeFollowsTheScoreTable) {
-  using enum Pole;
-  // The sixteen types in index order, with their headers.
-  static const struct {
-    std::array<Pole, 4> winners;
-    const char* header;
-  } kTypes[] = {
-      {{kE, kS, kT, kJ}, "E S T J"}, {{kE, kS, kT, kP}, "E S T P"}, {{kE, kS, kF, kJ}, "E S F J"},
-      {{kE, kS, kF, kP}, "E S F P"}, {{kE, kN, kT, kJ}, "E N T J"}, {{kE, kN, kT, kP}, "E N T P"},
-      {{kE, kN, kF, kJ}, "E N F J"}, {{kE, kN, kF, kP}, "E N F P"}, {{kI, kS, kT, kJ}, "I S T J"},
-      {{kI, kS, kT, kP}, "I S T P"}, {{kI, kS, kF, kJ}, "I S F J"}, {{kI, kS, kF, kP}, "I S F P"},
-      {{kI, kN, kT, kJ}, "I N T J"}, {{kI, kN, kT, kP}, "I N T P"}, {{kI, kN, kF, kJ}, "I N F J"},
-      {{kI, kN, kF, kP}, "I N F P"},
-  };
   for (TypeIndex index = 0; index < kTypeCount; ++index) {
-    const auto result = RunSession(ScriptFor(kTypes[index].winners) + "N\n");
+    // The index's bits, from the highest, pick the second pole of each
+    // dimension in turn.
+    std::array<Pole, 4> winners{};
+    for (std::size_t at = 0; at < winners.size(); ++at) {
+      const bool second = ((index >> (3 - at)) & 1) != 0;
+      winners[at] = second ? kDimensions[at].second : kDimensions[at].first;
+    }
+    const auto result = RunSession(ScriptFor(winners) + "N\n");
     ASSERT_EQ(result.outcome.end, RunEnd::kCompleted);
-    std::string expected = std::string("  Perceptive\r\n\r\n") + kTypes[index].header + "\r\n\r\n";
+    const auto header = TypeCodeOf(index).DisplayForm();
+    std::string expected = std::string("  Perceptive\r\n\r\n") +
+                           std::string(header.begin(), header.end()) + "\r\n\r\n";
     for (const std::string_view line : kTypeProfiles[index]) expected += std::string(line) + "\r\n";
     expected += kOffer;
-    EXPECT_NE(result.output.find(expected), std::string::npos) << kTypes[index].header;
+    EXPECT_NE(result.output.find(expected), std::string::npos) << int{index};
   }
 }
 

@@ -76,12 +76,6 @@ class Terminal(unittest.TestCase):
             screen = terminal.screen(answered)
             self.assertTrue(screen.startswith(b"1\n\n"), screen[:60])
             self.assertNotEqual(screen[3:4], b"\n", screen[:60])
-            # Ctrl-D at the start of a line ends the input.
-            ended = len(terminal.data)
-            terminal.write(b"\x04")
-            status = terminal.finish()
-            self.assertIn(b"? Error: Data format error in file USER", terminal.screen(ended))
-            self.assertEqual(status, (0, b""))
 
 
 if __name__ == "__main__":

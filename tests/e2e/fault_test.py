@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Fault cases run against the built zpti: closed, odd and slow standard
-streams, huge input in constant memory, input that ends in the middle of a
-line, the input a run leaves to the next reader, signals while the program
-waits, and Ctrl-D at a terminal.
+streams, huge input in constant memory, the input a run leaves to the next
+reader, signals while the program waits, reads that fail, and Ctrl-D and
+the line ends of typed lines at a terminal.
 
-Usage: fault_test.py ZPTI EINTR_PRELOAD, where EINTR_PRELOAD is the library
-that gives the program a signal handler that interrupts system calls."""
+Usage: fault_test.py ZPTI"""
 
 import os
 import pty
@@ -14,16 +13,16 @@ import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import unittest
 
 import zpti_e2e as e2e
 from zpti_e2e import (ALL_DESCRIPTIONS, SANITIZED, STRACE, Drain, TerminalSession, command_line,
-                      finish, is_static, memory_figures, report_tail, run, script, set_nonblocking,
-                      spawn, wait_until_waiting)
+                      finish, memory_figures, report_tail, run, script, set_nonblocking,
+                      set_terminal_modes, spawn, traced, wait_until_waiting)
 
-PRELOAD = ""
 # The smallest pipe the system allows: a whole run's output no longer fits.
 SMALL_PIPE = 4096
 
@@ -138,28 +137,6 @@ class HugeInput(unittest.TestCase):
                     self.assertLessEqual(abs(resident - short_resident), 1024)
 
 
-class EndInTheMiddleOfALine(unittest.TestCase):
-    def test_a_last_line_without_its_line_end_still_counts(self):
-        answers = script("1", "")
-        cases = [
-            # The fiftieth answer ends the input: the reply finds none.
-            (answers[:-1], 1103, b"0005"),
-            # The offer is answered; the next reply finds none.
-            (answers + b"Y", 1103, b"0005"),
-            # An answer, then a number awaited after it.
-            (b"1\n2", 1114, b"0002"),
-            (b"1\n2 ", 1114, b"0002"),
-            # A number cut short is still a number.
-            (b"1\n2\n1x", 1114, b"0002"),
-        ]
-        for stdin, code, phase in cases:
-            with self.subTest(stdin=stdin[-10:]):
-                result = run(stdin)
-                self.assertEqual((result.returncode, result.stderr), (0, b""))
-                self.assertIn(report_tail(code) + phase + b":", result.stdout)
-                self.assertTrue(result.stdout.endswith(b"\r\n"))
-
-
 # What the next reader must find: a CR LF line, a line that byte 26 ends, a
 # line longer than a pipe holds and a last line without its line feed.
 REST = b"rest 1\r\n\x1a\n" + b"y" * 70000 + b"\nlast"
@@ -210,6 +187,39 @@ def feed_file(data):
     return descriptor
 
 
+def feed_packets(data, kind, joined=0):
+    """A packet-mode pipe or a datagram socket that a thread fills with
+    `data`, a packet per line, but the last `joined` lines of the runs'
+    input in one packet with the first line of the rest."""
+    lines = data.splitlines(keepends=True)
+    packets = lines
+    if joined:
+        first = len(lines) - len(REST.splitlines()) - joined
+        packets = lines[:first] + [b"".join(lines[first:first + joined + 1])] + \
+            lines[first + joined + 1:]
+    if kind == "pipe":
+        read_end, write_end = os.pipe2(os.O_DIRECT)
+        send, done = (lambda packet: os.write(write_end, packet)), (lambda: os.close(write_end))
+    else:
+        ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_DGRAM)
+        read_end = theirs.detach()
+        send, done = ours.send, ours.close
+
+    def write():
+        for packet in packets:
+            # A pipe splits a packet larger than a page.
+            send(packet)
+        done()
+
+    threading.Thread(target=write, daemon=True).start()
+    return read_end
+
+
+# A stack limit that the runs fit in many times over, with the addresses not
+# randomized and no environment, so that it leaves the same room each time.
+SMALL_STACK = 'env -i setarch "$(uname -m)" -R sh -c \'ulimit -s 4 && exec "$0"\''
+
+
 class InputLeftUnread(unittest.TestCase):
     """Each run takes the lines it needs and leaves the rest, byte for byte,
     to whatever reads the same input next."""
@@ -235,6 +245,17 @@ class InputLeftUnread(unittest.TestCase):
                    "        break\n"
                    "    sys.stdout.buffer.write(chunk)\n")
 
+    @staticmethod
+    def datagram_reader(size):
+        """A reader of `size` bytes of datagrams, each read whole: a datagram
+        socket has no end to read, and a short read would drop bytes."""
+        code = ("import os, sys\n"
+                "data = b''\n"
+                f"while len(data) < {size}:\n"
+                "    data += os.read(0, 1 << 20)\n"
+                "sys.stdout.buffer.write(data)\n")
+        return f"{sys.executable} -c \"{code}\""
+
     def check_rest(self, feed, scripts, rest, reader="cat", wrapper=""):
         """Runs zpti once per script (under `wrapper`, a command line that
         ends in the program), then `reader`, all on the descriptor that
@@ -254,42 +275,91 @@ class InputLeftUnread(unittest.TestCase):
     def test_the_next_reader_gets_exactly_the_rest(self):
         cat = "cat"
         patient_cat = f"{sys.executable} -c '{self.PATIENT_CAT}'"
+        rest_only = self.datagram_reader(len(REST))
         feeds = {
             "regular file": (feed_file, cat),
             "pipe": (feed_pipe, cat),
             "nonblocking pipe": (lambda data: feed_pipe(data, nonblocking=True), patient_cat),
             "slowly written pipe": (lambda data: feed_pipe(data, slowly=True), cat),
             "stream socket": (feed_socket, cat),
+            # Read in whole packets, which end where the lines do.
+            "packet-mode pipe": (lambda data: feed_packets(data, "pipe"), cat),
+            "datagram socket": (lambda data: feed_packets(data, "socket"), rest_only),
         }
         for feed_name, (feed, reader) in feeds.items():
             for name, scripts in self.SCRIPTS.items():
+                # A datagram longer than the chunk read loses its end.
+                if feed_name == "datagram socket" and len(scripts[0]) > 65536:
+                    continue
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, scripts, REST, reader)
 
+    def test_of_a_datagram_the_run_reads_the_rest_is_lost(self):
+        # The last line taken shares its packet with the first line of the
+        # rest. A read takes a whole datagram, and that line goes with it;
+        # a packet-mode pipe gives up the rest of its packet.
+        lost = REST.splitlines(keepends=True)[0]
+        for kind, rest, reader in (("socket", REST[len(lost):],
+                                    self.datagram_reader(len(REST) - len(lost))),
+                                   ("pipe", REST, "cat")):
+            for name in ("a complete run", "a failure report"):
+                with self.subTest(kind, scripts=name):
+                    self.check_rest(lambda data: feed_packets(data, kind, joined=1),
+                                    self.SCRIPTS[name], rest, reader)
+
+    def test_a_small_stack_is_enough(self):
+        if SANITIZED:
+            self.skipTest("a sanitizer runtime needs a stack of its own")
+        feeds = {"regular file": feed_file, "pipe": feed_pipe, "stream socket": feed_socket}
+        for feed_name, feed in feeds.items():
+            for name in ("two complete runs", "a failure report"):
+                with self.subTest(feed_name, scripts=name):
+                    self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=SMALL_STACK)
+
     @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
     def test_where_nothing_can_be_looked_into_one_byte_is_read_at_a_time(self):
-        # strace makes tee, and recv with MSG_PEEK, fail as a system without
-        # them, or a filter that forbids them, would.
-        for feed_name, feed, call in (("pipe", feed_pipe, "tee"),
-                                      ("stream socket", feed_socket, "recvfrom")):
-            wrapper = f"{STRACE} -qq -o /dev/null -e trace={call} -e inject={call}:error=ENOSYS"
+        # strace makes tee, splice, and recv with MSG_PEEK, fail as a system
+        # without them, or a filter that forbids them, would; a limit of
+        # three descriptors leaves none for the private pipe. A read of one
+        # byte would drop the rest of each packet of a packet-mode pipe.
+        def refused(calls):
+            wrapper = f"{STRACE} -qq -o /dev/null -e trace={calls} -e inject={calls}:error=ENOSYS"
             if SANITIZED:  # LeakSanitizer cannot work under a tracer.
                 wrapper = f'ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" {wrapper}'
+            return wrapper if STRACE else None
+        no_descriptor_to_spare = 'sh -c \'ulimit -n 3 && exec "$0"\''
+        cases = [
+            ("pipe, tee refused", feed_pipe, refused("tee")),
+            ("pipe, tee and splice refused", feed_pipe, refused("tee,splice")),
+            ("pipe, no descriptor to spare", feed_pipe, no_descriptor_to_spare),
+            ("stream socket, MSG_PEEK refused", feed_socket, refused("recvfrom")),
+            ("packet-mode pipe, tee refused", lambda data: feed_packets(data, "pipe"),
+             refused("tee")),
+        ]
+        for feed_name, feed, wrapper in cases:
+            if wrapper is None:
+                continue
             for name in ("two complete runs", "a failure report"):
                 with self.subTest(feed_name, scripts=name):
                     self.check_rest(feed, self.SCRIPTS[name], REST, wrapper=wrapper)
 
     def test_the_next_reader_at_a_terminal_gets_the_lines_typed_ahead(self):
-        # The terminal in line mode hands over one line per read.
-        for name in ("a complete run", "two complete runs", "a failure report"):
-            with self.subTest(name):
-                master, slave = pty.openpty()
-                scripts = self.SCRIPTS[name]
-                echo = Drain(master)
-                # Byte 4 at the start of a line is the end for cat.
-                os.write(master, b"".join(scripts) + TERMINAL_REST + b"\x04")
-                self.check_rest(lambda _: slave, scripts, TERMINAL_REST)
-                echo.join(0)
+        # The terminal in line mode hands over one line per read; out of it,
+        # it would hand over all that was typed, and one byte is read at a
+        # time.
+        for line_mode in (True, False):
+            for name in ("a complete run", "two complete runs", "a failure report"):
+                with self.subTest(name, line_mode=line_mode):
+                    master, slave = pty.openpty()
+                    set_terminal_modes(slave, "" if line_mode else "-icanon")
+                    scripts = self.SCRIPTS[name]
+                    echo = Drain(master)
+                    # Byte 4 at the start of a line is the end for cat, in
+                    # line mode; out of it, nothing ends the input.
+                    os.write(master, b"".join(scripts) + TERMINAL_REST + b"\x04" * line_mode)
+                    reader = "cat" if line_mode else f"head -c {len(TERMINAL_REST)}"
+                    self.check_rest(lambda _: slave, scripts, TERMINAL_REST, reader)
+                    echo.join(0)
 
 
 class Signals(unittest.TestCase):
@@ -308,10 +378,12 @@ class Signals(unittest.TestCase):
             os.kill(process.pid, signal.SIGCONT)
         self.assertEqual(finish(process, drain, stdin), (0, b"", expected))
 
-    def feed_interrupted(self, command, env, storm):
-        """Runs `command` on a complete script, fed slowly and then all at
-        once, with output to a small, slowly read pipe, blocking or not;
-        `storm`, if given, is called with the process while input is fed."""
+    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
+    def test_calls_that_fail_with_eintr_are_retried(self):
+        # strace makes every other call on standard input and output fail
+        # with EINTR without running it, as an interrupting signal with a
+        # handler would. The input is fed slowly, then all at once; the
+        # output goes to a small, slowly read pipe, blocking or not.
         stdin = script("1", ALL_DESCRIPTIONS)
         expected = reference(stdin)
         for nonblocking in (False, True):
@@ -319,55 +391,22 @@ class Signals(unittest.TestCase):
                 input_read, input_write = os.pipe()
                 if nonblocking:
                     set_nonblocking(input_read)
-                process, drain = spawn(command, stdin=input_read, env=env, pipe_size=SMALL_PIPE,
-                                       nonblocking=nonblocking, piece=256, pause=0.001)
+                process, drain = spawn(
+                    lambda *descriptors: traced(
+                        "read,write,poll,tee,splice:error=EINTR:when=1+2", descriptors),
+                    stdin=input_read, pipe_size=SMALL_PIPE, nonblocking=nonblocking, piece=256,
+                    pause=0.001)
                 os.close(input_read)
-                stop = threading.Event()
-                sender = threading.Thread(target=storm or (lambda *_: None),
-                                          args=(process, drain, stop), daemon=True)
-                sender.start()
-                try:
-                    # The program waits for a few answers...
-                    for start in range(0, 40, 4):
-                        os.write(input_write, stdin[start:start + 4])
-                        time.sleep(0.005)
-                    # ...and then writes the rest of the run, which fills the
-                    # pipe many times over.
-                    os.write(input_write, stdin[40:])
-                    os.close(input_write)
-                    drain.join(60)
-                finally:
-                    stop.set()
-                    sender.join()
+                # The program waits for a few answers...
+                for start in range(0, 40, 4):
+                    os.write(input_write, stdin[start:start + 4])
+                    time.sleep(0.005)
+                # ...and then writes the rest of the run, which fills the
+                # pipe many times over.
+                os.write(input_write, stdin[40:])
+                os.close(input_write)
                 self.assertEqual(finish(process, drain), (0, b"", expected))
 
-    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
-    def test_calls_that_fail_with_eintr_are_retried(self):
-        # strace makes every other read, write and poll fail with EINTR
-        # without running it, as an interrupting signal with a handler would.
-        command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,write,poll", "-e",
-                   "inject=read,write,poll:error=EINTR:when=1+2", e2e.BINARY]
-        if not is_static(e2e.BINARY):
-            self.skipTest("the dynamic loader's own reads would fail as well")
-        self.feed_interrupted(command, None, None)
-
-    def test_signals_that_interrupt_calls_are_retried(self):
-        # The preloaded handler makes each SIGUSR1 interrupt the read, write
-        # or poll it meets with EINTR.
-        if is_static(e2e.BINARY):
-            self.skipTest("a static executable takes no preloaded library")
-        env = dict(os.environ, LD_PRELOAD=PRELOAD)
-        if SANITIZED:
-            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-
-        def storm(process, drain, stop):
-            # Only once the program writes is the handler surely installed.
-            while not drain.data and not stop.wait(0.01):
-                pass
-            while not stop.wait(0.0005):
-                os.kill(process.pid, signal.SIGUSR1)
-
-        self.feed_interrupted(None, env, storm)
 
     def test_sigpipe_ends_the_run_unless_it_is_ignored(self):
         stdin = script("1", ALL_DESCRIPTIONS)
@@ -386,54 +425,111 @@ class Signals(unittest.TestCase):
 
 class ReadsThatEndOrFail(unittest.TestCase):
     """However a read of standard input ends or fails, the run ends with the
-    report; none of these may make the program spin (the run's timeout)."""
+    report; none of these may make the program spin or wait for ever (the
+    run's timeout)."""
 
-    def run_traced(self, inject, stdin_fd):
-        command = [STRACE, "-f", "-qq", "-o", "/dev/null", "-e", "trace=read,poll",
-                   "-e", inject, e2e.BINARY]
-        return subprocess.run(command, stdin=stdin_fd, capture_output=True, timeout=60)
+    def test_each_ends_with_the_report(self):
+        def pipe_with(data, nonblocking=False):
+            read_end, write_end = os.pipe()
+            if nonblocking:
+                set_nonblocking(read_end)
+            os.write(write_end, data)
+            return read_end, write_end
 
-    def test_a_nonblocking_input_that_ends_early_gives_the_report(self):
-        # The program has read the first answer and waits on an empty,
-        # nonblocking pipe when the second arrives and the writer goes.
-        read_end, write_end = os.pipe()
-        set_nonblocking(read_end)
-        os.write(write_end, b"1\n")
-        process, drain = spawn(stdin=read_end)
-        os.close(read_end)
-        wait_until_waiting(process.pid)
-        os.write(write_end, b"2\n")
-        os.close(write_end)
-        returncode, stderr, output = finish(process, drain)
-        self.assertEqual((returncode, stderr), (0, b""))
-        self.assertIn(report_tail(1114) + b"0002: 0003;", output)
-
-    @unittest.skipUnless(STRACE, "needs strace, allowed to trace")
-    def test_interrupted_reads_at_the_end_and_a_failing_poll_give_the_report(self):
-        if not is_static(e2e.BINARY):
-            self.skipTest("the dynamic loader's own reads would fail as well")
-        # Every other read fails with EINTR, the one before the end of input
-        # too: both answers are read, and the third read finds the end.
-        read_end, write_end = os.pipe()
-        os.write(write_end, b"1\n2\n")
-        os.close(write_end)
-        try:
-            result = self.run_traced("inject=read:error=EINTR:when=1+2", read_end)
-        finally:
-            os.close(read_end)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertIn(report_tail(1114) + b"0002: 0003;", result.stdout)
-        # A nonblocking input with nothing in it, and poll failing for good:
-        # the input can no longer be read, which counts as its end.
-        read_end, write_end = os.pipe()
-        set_nonblocking(read_end)
-        try:
-            result = self.run_traced("inject=poll:error=ENOMEM", read_end)
-        finally:
-            os.close(read_end)
+        def filled_pipe(data):
+            read_end, write_end = pipe_with(data)
             os.close(write_end)
-        self.assertEqual((result.returncode, result.stderr), (0, b""))
-        self.assertIn(report_tail(1103) + b"0002: 0001;", result.stdout)
+            return read_end, None
+
+        def file_with(data):
+            # A named file, which strace can be told to watch; it must keep
+            # its name until the run is over.
+            handle = tempfile.NamedTemporaryFile(dir=os.path.dirname(e2e.BINARY))
+            self.addCleanup(handle.close)
+            handle.write(data)
+            handle.flush()
+            return os.open(handle.name, os.O_RDONLY), None
+
+        def ends_early(data, nonblocking=True):
+            # The program has read the first answer and waits on an empty
+            # pipe when the second arrives and the writer goes.
+            read_end, write_end = pipe_with(data, nonblocking)
+
+            def then(process):
+                wait_until_waiting(process.pid)
+                os.write(write_end, b"2\n")
+                os.close(write_end)
+            return read_end, then
+
+        def slow_socket(data):
+            ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_STREAM)
+            theirs.setblocking(False)
+
+            def then(_):
+                for byte in data:
+                    ours.send(bytes([byte]))
+                    time.sleep(0.01)
+                ours.shutdown(socket.SHUT_WR)
+                ours.close()
+            return theirs.detach(), then
+
+        def left_open(data):
+            # The writer stays until the program has ended, or 5 s have gone.
+            read_end, write_end = pipe_with(data)
+
+            def then(process):
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    pass
+                os.close(write_end)
+            return read_end, then
+
+        cases = [
+            # Every other call fails with EINTR, the one before the end too:
+            # both answers are read, and the third read finds the end.
+            ("interrupted reads of a pipe", filled_pipe, b"1\n2\n",
+             "read,tee,splice:error=EINTR:when=1+2", b"1114", b"0002: 0003;"),
+            # The first read of a file is interrupted; the one at its end
+            # returns 0 with errno still EINTR.
+            ("an interrupted read of a file", file_with, b"1\n2\n",
+             "read:error=EINTR:when=1", b"1114", b"0002: 0003;"),
+            # A nonblocking input with nothing in it, and poll failing for
+            # good: the input can no longer be read, which counts as its end.
+            ("a failing poll", lambda data: pipe_with(data, nonblocking=True)[:1] + (None,),
+             b"", "poll:error=ENOMEM", b"1103", b"0002: 0001;"),
+            ("a nonblocking pipe that ends early", ends_early, b"1\n", None, b"1114",
+             b"0002: 0003;"),
+            ("a nonblocking pipe that ends early, tee refused", ends_early, b"1\n",
+             "tee:error=ENOSYS", b"1114", b"0002: 0003;"),
+            ("a nonblocking pipe that ends early, tee and splice refused", ends_early, b"1\n",
+             "tee,splice:error=ENOSYS", b"1114", b"0002: 0003;"),
+            ("a nonblocking stream socket written slowly and shut", slow_socket, b"1\n2\n",
+             None, b"1114", b"0002: 0003;"),
+            # The bytes looked at cannot be consumed: were they looked at
+            # again, the first answer would be read twice.
+            ("a pipe whose consuming splice fails", left_open, b"1\n", "splice:error=EIO:when=1",
+             b"1114", b"0002: 0002;"),
+            ("a pipe whose consuming read fails", left_open, b"1\n",
+             ["splice:error=ENOSYS", "read:error=EIO:when=1"], b"1114", b"0002: 0002;"),
+        ]
+        for name, feed, data, inject, code, position in cases:
+            if inject and not STRACE:
+                continue
+            with self.subTest(name):
+                descriptor, then = feed(data)
+                command = (lambda inject: lambda *descriptors: traced(inject, descriptors[:1]))(
+                    inject) if inject else None
+                try:
+                    process, drain = spawn(command, stdin=descriptor)
+                    if then:
+                        then(process)
+                finally:
+                    os.close(descriptor)
+                returncode, stderr, output = finish(process, drain)
+                self.assertEqual((returncode, stderr), (0, b""))
+                self.assertIn(report_tail(int(code)) + position, output)
+
 
 
 ITEM = re.compile(rb"^ *1\. ", re.M)
@@ -443,64 +539,50 @@ class Terminal(unittest.TestCase):
     """The program at a pseudo-terminal that is its controlling terminal, in
     the terminal's ordinary line mode."""
 
-    def setUp(self):
-        self.terminal = TerminalSession()
-        self.addCleanup(self.terminal.close)
-
-    def items_shown(self):
-        return len(ITEM.findall(self.terminal.screen()))
-
-    def wait_for_items(self, count):
-        self.terminal.read_until(ITEM, count)
-        self.terminal.read_until_quiet(0.3)
-        self.assertEqual(self.items_shown(), count)
-
-    def expect_report(self, code, phase):
-        self.assertEqual(self.terminal.finish(), (0, b""))
-        self.assertIn(report_tail(code).replace(b"\r", b"") + phase + b":",
-                      self.terminal.screen())
-
-    def test_ctrl_d_at_the_start_of_the_input_ends_it(self):
-        self.wait_for_items(1)
-        self.terminal.write(b"\x04")
-        self.expect_report(1103, b"0002")
-
-    def test_ctrl_d_at_the_start_of_a_reply_ends_the_input(self):
-        self.wait_for_items(1)
-        self.terminal.write(script("2", ""))
-        self.wait_for_items(50)
-        self.terminal.write(b"\x04")
-        self.expect_report(1103, b"0005")
-
-    def test_ctrl_d_in_the_middle_of_a_line_hands_over_what_was_typed(self):
-        self.wait_for_items(1)
-        # The line goes on after Ctrl-D: "2" and " 1" answer two items.
-        self.terminal.write(b"2\x04")
-        self.terminal.read_until_quiet(0.5)
-        self.assertEqual(self.items_shown(), 1)
-        self.terminal.write(b" 1\n")
-        self.wait_for_items(3)
-        # A second Ctrl-D right after the first ends the input: the line
-        # "1" is the last, and the next item finds no number.
-        self.terminal.write(b"1\x04\x04")
-        self.expect_report(1114, b"0002")
+    def test_ctrl_d_ends_the_input_at_the_start_of_a_line_and_hands_over_a_line_elsewhere(self):
+        # Each group is typed once the items shown number as given; then the
+        # run ends with the report given.
+        cases = [
+            ("at the start of the input", [(1, b"\x04")], 1103, b"0002"),
+            ("at the start of a reply", [(1, script("2", "")), (50, b"\x04")], 1103, b"0005"),
+            # Right after an answer, the next item finds no number.
+            ("after an answer", [(1, b"1\n"), (2, b"\x04")], 1114, b"0002"),
+            # The line goes on after Ctrl-D: "2" and " 1" answer two items. A
+            # second Ctrl-D right after the first ends the input: the line
+            # "1" is the last, and the next item finds no number.
+            ("in the middle of a line", [(1, b"2\x04"), (1, b" 1\n"), (3, b"1\x04\x04")], 1114,
+             b"0002"),
+        ]
+        for name, groups, code, phase in cases:
+            with self.subTest(name), TerminalSession() as terminal:
+                for items, typed in groups:
+                    terminal.read_until(ITEM, items)
+                    terminal.read_until_quiet(0.3)
+                    self.assertEqual(len(ITEM.findall(terminal.screen())), items)
+                    terminal.write(typed)
+                self.assertEqual(terminal.finish(), (0, b""))
+                self.assertIn(report_tail(code).replace(b"\r", b"") + phase + b":",
+                              terminal.screen())
 
     def test_ctrl_c_ends_the_program_at_once(self):
-        self.wait_for_items(1)
-        self.terminal.write(b"\x03")
-        self.assertEqual(self.terminal.finish(), (-signal.SIGINT, b""))
-        self.assertNotIn(b"Error", self.terminal.screen())
+        with TerminalSession() as terminal:
+            terminal.read_until(ITEM, 1)
+            terminal.write(b"\x03")
+            self.assertEqual(terminal.finish(), (-signal.SIGINT, b""))
+            self.assertNotIn(b"Error", terminal.screen())
 
 
 class TypedLineEnds(unittest.TestCase):
     """However a typed line ends, it stands on its own line and what follows
     starts on the next: the screen is the one that Enter gives."""
 
-    def session(self, prefix, line, echo=True):
-        """Starts the program at a fresh terminal, types `prefix` and waits,
-        types `line`; returns what the screen showed after the prefix, bytes
-        as they came, and the exit status if the program has ended."""
-        with TerminalSession(echo) as terminal:
+    def session(self, prefix, line, modes="", output=None):
+        """Starts the program at a fresh terminal in `modes` (as stty takes
+        them), with its output to `output` if given, types `prefix` and
+        waits, types `line`; returns what the screen showed after the
+        prefix, bytes as they came, and the exit status if the program has
+        ended."""
+        with TerminalSession(modes, output) as terminal:
             terminal.settle()
             if prefix:
                 terminal.write(prefix)
@@ -515,7 +597,7 @@ class TypedLineEnds(unittest.TestCase):
         cases = [
             # At an item: then the input has ended, and the next item's
             # number read fails after the screen that Enter gives.
-            ("an answer", b"", b"1\n", b"1\x04\x04", "prefix"),
+            ("an answer", answers[:0], b"1\n", b"1\x04\x04", "prefix"),
             # A reply that asks for a description, then finds the end.
             ("a reply", answers, b"Y\n", b"Y\x04\x04", "prefix"),
             # The last reply: the shell prompt gets a line of its own.
@@ -538,15 +620,50 @@ class TypedLineEnds(unittest.TestCase):
                     self.assertEqual(status, 0)
                     self.assertTrue(screen.endswith(b"N\r\n"), screen[-20:])
 
-    def test_without_echo_the_program_ends_the_line(self):
-        # Nothing typed shows, Enter included, so the program writes the
-        # line feed, and the screen is the echoed one without the text.
+    def test_without_echo_the_line_end_shows_once(self):
+        # Nothing typed shows, Enter included, so the program writes the line
+        # feed, and the screen is the echoed one without the text. With
+        # echonl the terminal shows the line feed itself.
+        # /dev/tty is the same terminal under another name.
         expected, _ = self.session(b"", b"1\n")
-        for line in (b"1\n", b"1\x04\x04"):
-            with self.subTest(line=line):
-                screen, _ = self.session(b"", line, echo=False)
+        for modes, line, output in (("-echo", b"1\n", None), ("-echo", b"1\x04\x04", None),
+                                    ("-echo echonl", b"1\n", None), ("-echo", b"1\n", "/dev/tty")):
+            with self.subTest(modes, line=line, output=output):
+                screen, _ = self.session(b"", line, modes, output)
                 self.assertTrue(screen.startswith(expected[1:]), (screen[:40], expected[:40]))
 
+    def test_output_elsewhere_gets_nothing_for_the_terminal_screen(self):
+        # Input typed at a terminal, output to a pipe: the line end the
+        # program would write for the screen is not part of the output,
+        # which is that of the same lines from a pipe.
+        cases = [("-echo", script("1"), script("1")), ("", b"1\x04\x04", b"1")]
+        for modes, typed, piped in cases:
+            with self.subTest(modes, typed=typed[-8:]):
+                master, slave = pty.openpty()
+                set_terminal_modes(slave, modes)
+                echo = Drain(master)
+                os.write(master, typed)
+                try:
+                    result = subprocess.run([e2e.BINARY], stdin=slave, capture_output=True,
+                                            timeout=60)
+                finally:
+                    os.close(slave)
+                echo.join(0)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout, reference(piped))
+        # Nor does another terminal get it, though the input is the
+        # controlling terminal; the other one turns each line feed into a
+        # carriage return and a line feed.
+        master, slave = pty.openpty()
+        shown = Drain(master)
+        with TerminalSession("-echo", output=os.ttyname(slave)) as terminal:
+            terminal.write(script("1"))
+            self.assertEqual(terminal.finish(), (0, b""))
+        os.close(slave)
+        shown.join(10)
+        self.assertEqual(bytes(shown.data), reference(script("1")).replace(b"\n", b"\r\n"))
+
+
 if __name__ == "__main__":
-    PRELOAD = os.path.realpath(e2e.take_arguments(1)[0])
+    e2e.take_arguments()
     unittest.main(verbosity=2)

@@ -1,18 +1,17 @@
 # SPDX-License-Identifier: MIT
 """What the end-to-end tests share: the program's path, taken from the
-command line, ways to run it on a pipe or at a pseudo-terminal, and probes
-of the running process."""
+command line, ways to run it on a pipe or at a pseudo-terminal (the one of
+pseudo_terminal.py), and probes of the running process."""
 
 import fcntl
 import os
-import pty
-import re
 import select
 import subprocess
 import sys
-import termios
 import threading
 import time
+
+from pseudo_terminal import Terminal, bytes_waiting, set_terminal_modes  # noqa: F401
 
 # Set by take_arguments.
 BINARY = ""
@@ -72,6 +71,32 @@ def find_strace():
 STRACE = find_strace()
 
 
+def descriptor_path(descriptor):
+    """The name the system gives `descriptor`: a path, or such as pipe:[1234]."""
+    return os.readlink(f"/proc/self/fd/{descriptor}")
+
+
+def traced(injections, descriptors):
+    """The command line that runs the program under strace with each of
+    `injections` (such as "read:error=EINTR:when=1+2"; one, or a list) on the
+    calls that use any of `descriptors`, as the program sees them, and on no
+    other: not on the dynamic loader's reads, nor on a sanitizer runtime's.
+    The one way of making calls fail that works for every build of the
+    program."""
+    if isinstance(injections, str):
+        injections = [injections]
+    calls = ",".join(injection.split(":")[0] for injection in injections)
+    paths = [argument for descriptor in descriptors
+             for argument in ("-P", descriptor_path(descriptor))]
+    command = [STRACE, "-qq", "-o", "/dev/null", *paths, "-e", "trace=" + calls,
+               *[argument for injection in injections for argument in ("-e", "inject=" + injection)],
+               BINARY]
+    if SANITIZED:  # LeakSanitizer cannot work under a tracer.
+        command = ["env", "ASAN_OPTIONS=" + os.environ.get("ASAN_OPTIONS", "") +
+                   ":detect_leaks=0", *command]
+    return command
+
+
 def is_static(path):
     """Whether the ELF executable at `path` has no program interpreter."""
     with open(path, "rb") as elf:
@@ -114,12 +139,16 @@ class Drain(threading.Thread):
 
 def spawn(command=None, stdin=subprocess.PIPE, env=None, pipe_size=None, nonblocking=False,
           piece=65536, pause=0.0):
-    """Starts the program with its output going to a pipe that a Drain reads."""
+    """Starts the program with its output going to a pipe that a Drain reads;
+    `command` may be a function of the program's input and output
+    descriptors that returns the command line."""
     read_end, write_end = os.pipe()
     if pipe_size is not None:
         fcntl.fcntl(write_end, F_SETPIPE_SZ, pipe_size)
     if nonblocking:
         set_nonblocking(write_end)
+    if callable(command):
+        command = command(stdin, write_end)
     process = subprocess.Popen(command or [BINARY], stdin=stdin, stdout=write_end,
                                stderr=subprocess.PIPE, env=env)
     os.close(write_end)
@@ -139,24 +168,31 @@ def set_nonblocking(descriptor):
     fcntl.fcntl(descriptor, fcntl.F_SETFL, flags | os.O_NONBLOCK)
 
 
-def bytes_in_pipe(descriptor):
-    """How many bytes wait to be read from the pipe or terminal `descriptor`."""
-    return int.from_bytes(fcntl.ioctl(descriptor, termios.FIONREAD, b"\0\0\0\0"), "little")
+def program_process(pid):
+    """`pid`, or the child of `pid` that runs the program, as under a tracer."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/children") as children:
+            child = children.read().split()
+    except OSError:
+        child = []
+    return int(child[0]) if child else pid
 
 
 def wait_until_waiting(pid, pipe=None, seconds=120):
-    """Waits until the program sleeps, where it waits for input, with nothing left in `pipe`."""
+    """Waits until the program (`pid`, or its child) sleeps, where it waits
+    for input, with nothing left in `pipe`."""
     binary = os.path.realpath(BINARY)
     deadline = time.time() + seconds
     settled = 0
     while time.time() < deadline:
         try:
-            with open(f"/proc/{pid}/stat") as stat:
+            program = program_process(pid)
+            with open(f"/proc/{program}/stat") as stat:
                 state = stat.read().rsplit(")", 1)[1].split()[0]
-            running_binary = os.path.realpath(f"/proc/{pid}/exe") == binary
+            running_binary = os.path.realpath(f"/proc/{program}/exe") == binary
         except OSError:
             state, running_binary = "", False
-        quiet = pipe is None or bytes_in_pipe(pipe) == 0
+        quiet = pipe is None or bytes_waiting(pipe) == 0
         settled = settled + 1 if running_binary and state == "S" and quiet else 0
         if settled == 3:
             return
@@ -175,74 +211,11 @@ def memory_figures(pid):
     return figures["VmHWM"], figures["VmPeak"]
 
 
-class TerminalSession:
-    """The program at a fresh pseudo-terminal that is its controlling terminal, in line mode."""
+class TerminalSession(Terminal):
+    """The program at a fresh pseudo-terminal that is its controlling
+    terminal, in line mode, with the local `modes` given as stty takes them;
+    `output`, if given, is where a shell sends the program's output."""
 
-    def __init__(self, echo=True):
-        self.master, slave = pty.openpty()
-        if not echo:
-            modes = termios.tcgetattr(slave)
-            modes[3] &= ~termios.ECHO
-            termios.tcsetattr(slave, termios.TCSANOW, modes)
-        self.process = subprocess.Popen(
-            [BINARY], stdin=slave, stdout=slave, stderr=subprocess.PIPE, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-        os.close(slave)
-        # The Drain closes a copy of its own, so that the number stays ours.
-        self.drain = Drain(os.dup(self.master), piece=4096)
-        # What the terminal showed, byte for byte.
-        self.data = self.drain.data
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
-
-    def write(self, typed):
-        """Types `typed` at the terminal."""
-        os.write(self.master, typed)
-
-    def screen(self, start=0):
-        """What the terminal showed from byte `start` on, less the carriage returns."""
-        return bytes(self.data[start:]).replace(b"\r", b"")
-
-    def read_until(self, pattern, count=1, start=0, seconds=20):
-        """Waits, `seconds` at most, until `pattern` matches `count` times in screen(start)."""
-        deadline = time.time() + seconds
-        while len(re.findall(pattern, self.screen(start))) < count and time.time() < deadline:
-            time.sleep(0.01)
-
-    def read_until_quiet(self, seconds):
-        """Waits until the terminal has shown nothing new for `seconds`."""
-        shown = -1
-        while shown != len(self.data):
-            shown = len(self.data)
-            time.sleep(seconds)
-
-    def settle(self):
-        """Waits until the program has ended, or waits for input with all it wrote shown."""
-        deadline = time.time() + 60
-        while self.process.poll() is None and time.time() < deadline:
-            try:
-                wait_until_waiting(self.process.pid, self.master, seconds=1)
-                return
-            except AssertionError:
-                continue
-        if self.process.poll() is not None:
-            self.drain.join(10)
-
-    def finish(self):
-        """Waits for the program's end and all it showed; returns (status, stderr)."""
-        _, stderr = self.process.communicate(timeout=60)
-        self.drain.join(10)
-        return self.process.returncode, stderr
-
-    def close(self):
-        """Ends the program if it still runs, reaps it and closes the terminal."""
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.process.stderr.close()
-        self.drain.join(10)
-        os.close(self.master)
+    def __init__(self, modes="", output=None):
+        command = [BINARY] if output is None else ["sh", "-c", f'exec "$0" > {output}', BINARY]
+        super().__init__(command, modes)

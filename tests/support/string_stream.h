@@ -13,14 +13,17 @@ namespace zpti::test {
 
 // A source over a fixed byte string, handed out in pieces of at most
 // `piece_size` bytes so that tests can split input at any point. Bytes put
-// back by Unread are read again, like a file's.
+// back by Unread are read again, like a file's. A caller that breaks the
+// ByteSource contract (a read after the end, Unread twice or of more than
+// the last read delivered) ends the process with a message, failing the
+// test or fuzz run rather than hiding its fault.
 class StringSource : public ByteSource {
  public:
   explicit StringSource(std::string_view bytes, std::size_t piece_size = 4096,
                         LineEcho echo = LineEcho::kNotTyped)
       : bytes_(bytes), piece_size_(piece_size == 0 ? 1 : piece_size), echo_(echo) {}
   std::size_t Read(std::span<char> buffer) override;
-  void Unread(std::size_t count) override;
+  void Unread(std::size_t count, std::span<char> scratch) override;
   LineEcho Echo() override { return echo_; }
   // How many times Read was called.
   std::size_t read_calls() const { return read_calls_; }
@@ -34,6 +37,9 @@ class StringSource : public ByteSource {
   std::size_t read_calls_ = 0;
   // Bytes delivered by the last Read.
   std::size_t last_read_ = 0;
+  // Whether a Read has returned 0, or Unread has been called.
+  bool ended_ = false;
+  bool unread_ = false;
 };
 
 // A sink that keeps every byte written to it.
