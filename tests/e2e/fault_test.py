@@ -310,6 +310,8 @@ class InputLeftUnread(unittest.TestCase):
     def test_a_small_stack_is_enough(self):
         if SANITIZED:
             self.skipTest("a sanitizer runtime needs a stack of its own")
+        if not e2e.is_static(e2e.BINARY):
+            self.skipTest("the dynamic loader needs more stack than the limit leaves")
         feeds = {"regular file": feed_file, "pipe": feed_pipe, "stream socket": feed_socket}
         for feed_name, feed in feeds.items():
             for name in ("two complete runs", "a failure report"):
@@ -327,7 +329,9 @@ class InputLeftUnread(unittest.TestCase):
             if SANITIZED:  # LeakSanitizer cannot work under a tracer.
                 wrapper = f'ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" {wrapper}'
             return wrapper if STRACE else None
-        no_descriptor_to_spare = 'sh -c \'ulimit -n 3 && exec "$0"\''
+        # The dynamic loader needs descriptors of its own to load libraries.
+        no_descriptor_to_spare = ('sh -c \'ulimit -n 3 && exec "$0"\''
+                                  if e2e.is_static(e2e.BINARY) else None)
         cases = [
             ("pipe, tee refused", feed_pipe, refused("tee")),
             ("pipe, tee and splice refused", feed_pipe, refused("tee,splice")),
