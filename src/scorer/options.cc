@@ -6,7 +6,7 @@
 namespace zpti::scorer {
 namespace {
 
-struct OptionSpec {
+struct OptionEntry {
   char short_name;
   std::string_view long_name;
   // What the option takes, for the help; empty for a flag.
@@ -15,7 +15,7 @@ struct OptionSpec {
 };
 
 // One table serves parsing and --help, so that the two cannot disagree.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {'f', "format", "FORMAT", "csv (the default) or jsonl"},
     {'o', "output", "FILE", "write to FILE, whole or not at all, instead of standard output"},
     {'s', "summary", "", "write the group's summary in place of the rows"},
@@ -23,10 +23,10 @@ constexpr OptionSpec kOptions[] = {
     {'V', "version", "", "show the version and exit"},
 };
 
-// Records the option `spec` with `value` (empty for a flag); false with
+// Records the option `entry` with `value` (empty for a flag); false with
 // `error` set when the value is wrong.
-bool Apply(const OptionSpec& spec, std::string_view value, Options& options, std::string& error) {
-  switch (spec.short_name) {
+bool Apply(const OptionEntry& entry, std::string_view value, Options& options, std::string& error) {
+  switch (entry.short_name) {
     case 'f':
       if (value == "csv") {
         options.format = Format::kCsv;
@@ -56,15 +56,17 @@ bool Apply(const OptionSpec& spec, std::string_view value, Options& options, std
   }
 }
 
-const OptionSpec* FindLong(std::string_view name) {
-  const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionSpec& spec) { return spec.long_name == name; });
+const OptionEntry* FindLong(std::string_view name) {
+  const auto* found =
+      std::find_if(std::begin(kOptions), std::end(kOptions),
+                   [&](const OptionEntry& entry) { return entry.long_name == name; });
   return found == std::end(kOptions) ? nullptr : found;
 }
 
-const OptionSpec* FindShort(char name) {
-  const auto* found = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                   [&](const OptionSpec& spec) { return spec.short_name == name; });
+const OptionEntry* FindShort(char name) {
+  const auto* found =
+      std::find_if(std::begin(kOptions), std::end(kOptions),
+                   [&](const OptionEntry& entry) { return entry.short_name == name; });
   return found == std::end(kOptions) ? nullptr : found;
 }
 
@@ -89,15 +91,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
     if (argument.starts_with("--")) {
       const std::string_view body = argument.substr(2);
       const std::size_t equals = body.find('=');
-      const OptionSpec* spec = FindLong(body.substr(0, equals));
-      if (spec == nullptr) {
+      const OptionEntry* entry = FindLong(body.substr(0, equals));
+      if (entry == nullptr) {
         error = "unknown option '--" + std::string(body.substr(0, equals)) + "'";
         return parsed;
       }
       std::string_view value;
-      if (spec->value_name.empty()) {
+      if (entry->value_name.empty()) {
         if (equals != std::string_view::npos) {
-          error = "option '--" + std::string(spec->long_name) + "' takes no value";
+          error = "option '--" + std::string(entry->long_name) + "' takes no value";
           return parsed;
         }
       } else if (equals != std::string_view::npos) {
@@ -105,33 +107,33 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
       } else if (has_next) {
         value = arguments[++index];
       } else {
-        error = "option '--" + std::string(spec->long_name) + "' needs a value";
+        error = "option '--" + std::string(entry->long_name) + "' needs a value";
         return parsed;
       }
-      if (!Apply(*spec, value, options, error)) return parsed;
+      if (!Apply(*entry, value, options, error)) return parsed;
       continue;
     }
     // One or more short options; one that takes a value takes the rest of
     // the argument, or the next argument.
     for (std::size_t position = 1; position < argument.size(); ++position) {
-      const OptionSpec* spec = FindShort(argument[position]);
-      if (spec == nullptr) {
+      const OptionEntry* entry = FindShort(argument[position]);
+      if (entry == nullptr) {
         error = "unknown option '-" + std::string(1, argument[position]) + "'";
         return parsed;
       }
-      if (spec->value_name.empty()) {
-        if (!Apply(*spec, "", options, error)) return parsed;
+      if (entry->value_name.empty()) {
+        if (!Apply(*entry, "", options, error)) return parsed;
         continue;
       }
       std::string_view value = argument.substr(position + 1);
       if (value.empty()) {
         if (!has_next) {
-          error = "option '-" + std::string(1, spec->short_name) + "' needs a value";
+          error = "option '-" + std::string(1, entry->short_name) + "' needs a value";
           return parsed;
         }
         value = arguments[++index];
       }
-      if (!Apply(*spec, value, options, error)) return parsed;
+      if (!Apply(*entry, value, options, error)) return parsed;
       break;
     }
   }
@@ -146,18 +148,18 @@ std::string HelpText() {
       "A PATH is a file, a folder (every regular file in it, in name order,\n"
       "recursively) or - for standard input, which is also read when no PATH is\n"
       "given.\n\nOptions:\n";
-  for (const OptionSpec& spec : kOptions) {
+  for (const OptionEntry& entry : kOptions) {
     std::string names = "  -";
-    names += spec.short_name;
+    names += entry.short_name;
     names += ", --";
-    names += spec.long_name;
-    if (!spec.value_name.empty()) {
+    names += entry.long_name;
+    if (!entry.value_name.empty()) {
       names += '=';
-      names += spec.value_name;
+      names += entry.value_name;
     }
     names.resize(std::max<std::size_t>(names.size() + 2, 24), ' ');
     text += names;
-    text += spec.help;
+    text += entry.help;
     text += '\n';
   }
   text +=

@@ -2,7 +2,7 @@
 // What the browser tests share: a static server for the built page, the
 // browser, the native program for comparison, and helpers to drive the page.
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -135,6 +135,33 @@ export async function settle(page) {
     () => window.zptiPage !== undefined && (zptiPage.idle || document.body.dataset.run === 'ended'),
     { timeout: 20000, polling: 10 },
   );
+}
+
+// Clicks `selector` in `page` of `browser` and returns what it saves, its
+// file's name and bytes, downloaded into a fresh folder.
+export async function download(browser, page, selector) {
+  const folder = mkdtempSync(join(tmpdir(), 'zpti-download-'));
+  try {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {
+      behavior: 'allow',
+      downloadPath: folder,
+      eventsEnabled: true,
+      browserContextId: page.browserContext().id,
+    });
+    const done = new Promise((resolve) => {
+      cdp.on('Browser.downloadProgress', (event) => {
+        if (event.state === 'completed') resolve();
+      });
+    });
+    await page.click(selector);
+    await done;
+    await cdp.detach();
+    const [name] = readdirSync(folder);
+    return { name, bytes: readFileSync(join(folder, name), 'latin1') };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 export async function ended(page) {

@@ -15,6 +15,7 @@ import { createRequire } from 'node:module';
 import {
   NATIVE,
   ROOT,
+  download,
   ended,
   linesAsKeys,
   output,
@@ -202,32 +203,6 @@ async function axeViolations(page) {
   });
 }
 
-// Downloads what `selector` saves into a fresh folder: its name and bytes.
-async function download(page, selector) {
-  const folder = mkdtempSync(join(tmpdir(), 'zpti-download-'));
-  try {
-    const cdp = await web.browser.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', {
-      behavior: 'allow',
-      downloadPath: folder,
-      eventsEnabled: true,
-      browserContextId: page.browserContext().id,
-    });
-    const done = new Promise((resolve) => {
-      cdp.on('Browser.downloadProgress', (event) => {
-        if (event.state === 'completed') resolve();
-      });
-    });
-    await page.click(selector);
-    await done;
-    await cdp.detach();
-    const [name] = readdirSync(folder);
-    return { name, bytes: readFileSync(join(folder, name), 'latin1') };
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 const input = (lines) => lines.map((line) => `${line}\n`).join('');
 
 describe('the reading view on a phone', () => {
@@ -297,12 +272,12 @@ describe('the reading view on a phone', () => {
       await shot(page, `${name}-result`);
 
       // The files the page saves: the answers score to the same result.
-      const answersFile = await download(page, '#save-answers');
+      const answersFile = await download(web.browser, page, '#save-answers');
       assert.match(answersFile.name, /^zpti-answers-\d{4}-\d\d-\d\d\.txt$/);
       assert.equal(answersFile.bytes, typed);
       assert.deepEqual(nativeResult(runNative(answersFile.bytes).output), await panelResult(page));
       assert.deepEqual(scorerResult(answersFile.bytes), await panelResult(page));
-      const transcript = await download(page, '#save');
+      const transcript = await download(web.browser, page, '#save');
       assert.equal(
         transcript.name,
         `zpti-${transcript.name.slice(5, 15)}-${nativeResult(native.output).type}.txt`,
@@ -483,9 +458,9 @@ describe('switching views', () => {
     lines.push('N');
     assert.equal((await ended(page)).end, 0);
     assert.equal(await output(page), runNative(input(lines)).output);
-    const inReading = await download(page, '#save');
+    const inReading = await download(web.browser, page, '#save');
     await page.tap('#view');
-    const inTerminal = await download(page, '#save');
+    const inTerminal = await download(web.browser, page, '#save');
     assert.equal(inTerminal.bytes, inReading.bytes);
     assert.equal(inTerminal.name, inReading.name);
     await page.close();
@@ -528,10 +503,10 @@ describe('the result', () => {
   it('shows the figures of the score table for every seed and for random answer sets', async () => {
     const page = await open(DESKTOP);
     const inputs = [];
-    for (const target of readdirSync(join(ROOT, 'fuzz/corpus')).sort()) {
-      for (const file of readdirSync(join(ROOT, 'fuzz/corpus', target)).sort()) {
-        inputs.push(readFileSync(join(ROOT, 'fuzz/corpus', target, file), 'latin1'));
-      }
+    // The corpus of whole runs, every type among them.
+    const corpus = join(ROOT, 'tests/corpus');
+    for (const file of readdirSync(corpus).sort()) {
+      if (file.endsWith('.in')) inputs.push(readFileSync(join(corpus, file), 'latin1'));
     }
     const random = generator(2026);
     for (let set = 0; set < 30; set += 1) {

@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
   ARTIFACTS,
+  download,
   ended,
   linesAsKeys,
   output,
@@ -407,33 +408,14 @@ describe('around the terminal', () => {
     const lines = [...Array(50).fill('3'), 'N'];
     await typeKeys(page, ['9', BACKSPACE, ...linesAsKeys(lines)]);
     await ended(page);
-    const folder = mkdtempSync(join(tmpdir(), 'zpti-download-'));
-    try {
-      const cdp = await web.browser.target().createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior', {
-        behavior: 'allow',
-        downloadPath: folder,
-        eventsEnabled: true,
-      });
-      const done = new Promise((resolve) => {
-        cdp.on('Browser.downloadProgress', (event) => {
-          if (event.state === 'completed') resolve();
-        });
-      });
-      await page.click('#save');
-      await done;
-      // Named with the date and, after a complete run, the type.
-      const [name] = readdirSync(folder);
-      assert.match(name, /^zpti-\d{4}-\d\d-\d\d-[EI][SN][TF][JP]\.txt$/);
-      const transcript = readFileSync(join(folder, name), 'latin1');
-      // The edited line shows as it went over: as at a terminal where it was
-      // typed without the slip.
-      const atTerminal = await runNativeAtTerminal(lines.map((line) => `${line}\r`));
-      assert.equal(transcript, terminalStream(atTerminal.shown));
-      assert.equal(transcript, await page.evaluate(() => zptiPage.transcript()));
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    const { name, bytes: transcript } = await download(web.browser, page, '#save');
+    // Named with the date and, after a complete run, the type.
+    assert.match(name, /^zpti-\d{4}-\d\d-\d\d-[EI][SN][TF][JP]\.txt$/);
+    // The edited line shows as it went over: as at a terminal where it was
+    // typed without the slip.
+    const atTerminal = await runNativeAtTerminal(lines.map((line) => `${line}\r`));
+    assert.equal(transcript, terminalStream(atTerminal.shown));
+    assert.equal(transcript, await page.evaluate(() => zptiPage.transcript()));
     await page.close();
   });
 
