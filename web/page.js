@@ -669,7 +669,9 @@ function showResult(run) {
       const fill = element('span');
       fill.style.width = `${(100 * totals[pole]) / Math.max(1, largest[pole])}%`;
       bar.append(fill);
-      const said = pole === won ? ` — preferred, by ${margin} point${margin === 1 ? '' : 's'}` : '';
+      // A tie goes to the pair's first pole, as in the score table.
+      const by = margin === 0 ? 'on a tie' : `by ${margin} point${margin === 1 ? '' : 's'}`;
+      const said = pole === won ? ` — preferred, ${by}` : '';
       row.append(
         element('span', 'name', `${POLES[pole][1]} (${POLES[pole][0]})`),
         bar,
