@@ -16,9 +16,9 @@ constexpr std::array<std::string_view, 17> kIntroduction = {
     "getting on with them is easier, at home, at school, at work or among friends.",
     "",
     "     Most items have two choices and two have three. Type a number and press",
-    "Return. Answer without long thought, as you usually are, not as you think you",
-    "should be. If you cannot decide, pause, then come back to it and choose what is",
-    "true more often. The questionnaire is short, so answer every item: each one",
+    "Return (Enter). Answer without long thought, for how you are in daily life, not",
+    "how you think you should be. If unsure, pause, come back to it and choose what",
+    "is true more often. The questionnaire is short, so answer every item: each one",
     "counts.  ",
     "",
 };

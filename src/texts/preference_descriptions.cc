@@ -5,62 +5,62 @@ namespace zpti {
 namespace {
 
 constexpr std::string_view kExtraversion[] = {
-    "     E means a preference for the outer world of people, things and events;",
-    "people with it gain energy from company and from a varied day; think best while",
-    "talking things over; explain ideas well aloud; make contacts easily; do well in",
-    "work such as sales, teaching, nursing or managing a team; may find it hard to",
-    "keep at a long task alone.",
+    "     E means a preference for the outer world of people, things and events, not",
+    "a need to be noticed; people with it gain energy from company and a varied day;",
+    "think best while talking things over; explain ideas well aloud; make contacts",
+    "easily; do well in work such as sales, law, teaching or managing a team; may",
+    "find it hard to keep at a long task alone.",
 };
 
 constexpr std::string_view kIntroversion[] = {
-    "     I means a preference for the inner world of thoughts and impressions;",
-    "people with it recharge in quiet; think a matter through before they speak; can",
-    "work long on one task, in research, programming, accounting or a craft; prefer",
-    "to work alone or with a few people they know well; put things in writing with",
-    "care; may be slow to share news that others need to hear.",
+    "     I means a preference for the inner world of thoughts and impressions, not",
+    "shyness; people with it recharge in quiet; think a matter through before they",
+    "speak; can work long on one task; put things in writing with care; do well in",
+    "work such as research, programming, accounting or a craft; may be slow to share",
+    "news that others need to hear.",
 };
 
 constexpr std::string_view kSensing[] = {
-    "     S means a preference for what the senses and experience show; people with",
-    "it notice details and small changes; judge early what a plan will need in",
-    "practice; trust methods that have proved themselves and improve them step by",
-    "step; keep their care steady through long, exacting work; do well in work such",
-    "as surgery, engineering, farming, accounting or air traffic control; may be",
-    "slow to trust an idea that has not yet been tried.",
+    "     S means a preference for what the senses and experience show, not a lack",
+    "of imagination; people with it notice details and small changes; judge early",
+    "what a plan will need in practice; trust methods that have proved themselves",
+    "and improve them step by step; stay careful through long, demanding work; do",
+    "well in work such as surgery, engineering, farming, accounting or air traffic",
+    "control; may be slow to trust an idea that has not yet been tried.",
 };
 
 constexpr std::string_view kIntuition[] = {
-    "     N means a preference for possibilities and for how things connect; people",
-    "with it see links between ideas that seem unrelated; trust their hunches and",
-    "then test them; enjoy new problems more than familiar ones; turn an idea into a",
-    "working plan; do well in work such as design, research, architecture, teaching",
-    "or starting a business; work with great energy when an idea takes hold; may",
-    "lose interest before the details are finished.",
+    "     N means a preference for possibilities and for how things connect, not a",
+    "claim to special insight; people with it see links between ideas that seem",
+    "unrelated; follow a hunch and then test it; enjoy new problems more than",
+    "familiar ones; turn an idea into a working plan; do well in work such as",
+    "design, research, architecture, teaching or starting a business; may lose",
+    "interest before the details are finished.",
 };
 
 constexpr std::string_view kThinking[] = {
     "     T means a preference for deciding by impersonal analysis and logic, not a",
     "claim to think better than others; people with it weigh causes and",
-    "consequences; look for the answer that the reasons support; want a rule that",
-    "holds in every case; spot the flaw in a plan or a claim, and say plainly where",
-    "it lies; do well in law, finance, engineering, science or repair work; may",
-    "forget that people want to be heard as well as convinced.",
+    "consequences; look for the answer that the reasons support; want principles",
+    "that hold from case to case; spot the flaw in a plan or a claim, and say",
+    "plainly where it lies; do well in law, medicine, engineering, science or repair",
+    "work; may forget that people want to be heard as well as convinced.",
 };
 
 constexpr std::string_view kFeeling[] = {
     "    F means a preference for deciding by personal values, not a claim to care",
     "more than others; people with it weigh what matters to them and to the people",
-    "involved; notice when a rule that is fair on paper will be unfair in practice;",
-    "work for harmony; do well in teaching, health care, design, law or social work;",
-    "may find it hard to say something unwelcome.",
+    "involved; see early how a decision will be received; look for a way forward",
+    "that all involved can accept; work for harmony; do well in teaching, design,",
+    "engineering, law or social work; may find it hard to say something unwelcome.",
 };
 
 constexpr std::string_view kJudging[] = {
     "     J means a preference for a planned and settled life, not a habit of",
-    "judging people; people with it make a list and work through it; decide early",
-    "and then act; see ahead what a plan will need; finish one task before starting",
-    "the next; like clear agreements; do well in project management, finance or",
-    "construction; may settle a question before everything that matters is known.",
+    "judging people; people with it plan their time and keep to it; decide early and",
+    "then act; see ahead what a task will need; finish one job before starting the",
+    "next; like clear agreements; do well in project management, law, finance or",
+    "construction; may settle a question before all that matters is known.",
 };
 
 constexpr std::string_view kPerceptive[] = {
