@@ -8,16 +8,16 @@ constexpr std::string_view kExtraversion[] = {
     "     E means a preference for the outer world of people, things and events, not",
     "a need to be noticed; people with it gain energy from company and a varied day;",
     "think best while talking things over; explain ideas well aloud; make contacts",
-    "easily; do well in work such as sales, law, teaching or managing a team; may",
-    "find it hard to keep at a long task alone.",
+    "easily; do well in sales, law, teaching or managing a team; may find it hard to",
+    "keep at a long task alone.",
 };
 
 constexpr std::string_view kIntroversion[] = {
     "     I means a preference for the inner world of thoughts and impressions, not",
     "shyness; people with it recharge in quiet; think a matter through before they",
     "speak; can work long on one task; put things in writing with care; do well in",
-    "work such as research, programming, accounting or a craft; may be slow to share",
-    "news that others need to hear.",
+    "research, programming, accounting or a craft; may be slow to share news that",
+    "others need to hear.",
 };
 
 constexpr std::string_view kSensing[] = {
@@ -25,17 +25,17 @@ constexpr std::string_view kSensing[] = {
     "of imagination; people with it notice details and small changes; judge early",
     "what a plan will need in practice; trust methods that have proved themselves",
     "and improve them step by step; stay careful through long, demanding work; do",
-    "well in work such as surgery, engineering, farming, accounting or air traffic",
-    "control; may be slow to trust an idea that has not yet been tried.",
+    "well in surgery, engineering, farming, accounting or air traffic control; may",
+    "be slow to trust an idea that has not yet been tried.",
 };
 
 constexpr std::string_view kIntuition[] = {
     "     N means a preference for possibilities and for how things connect, not a",
     "claim to special insight; people with it see links between ideas that seem",
     "unrelated; follow a hunch and then test it; enjoy new problems more than",
-    "familiar ones; turn an idea into a working plan; do well in work such as",
-    "design, research, architecture, teaching or starting a business; may lose",
-    "interest before the details are finished.",
+    "familiar ones; turn an idea into a working plan; do well in design, research,",
+    "architecture, teaching or starting a business; may lose interest before the",
+    "details are finished.",
 };
 
 constexpr std::string_view kThinking[] = {
@@ -65,8 +65,8 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a claim to see more than",
-    "others; people with it try a few ways before choosing one; see when a plan has",
-    "stopped working; solve a sudden problem with what is at hand; do well in",
+    "others; people with it try several ways first; see when a plan stops working;",
+    "solve sudden problems with what is at hand; adapt to late changes; do well in",
     "research, design, reporting or emergency care; may wait too long to choose.",
 };
 
