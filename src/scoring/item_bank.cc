@@ -188,7 +188,7 @@ constexpr PoleTotals SumOfBestWeights() {
 constexpr PoleTotals kLargestTotals = SumOfBestWeights();
 
 constexpr std::array<std::string_view, 2> kWordPairHeading = {
-    "In each pair below, choose the word that fits you better or matters more to you.",
+    "In each pair, choose the word that fits you better or matters more to you.",
     "Go by what each word means, not by which one sounds nicer."};
 
 }  // namespace zpti
