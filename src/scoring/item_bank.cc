@@ -44,7 +44,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
              {"rely on the way your experience has shown works well?", kS, 1}),
     Question(kQuestionIndent,
              {"When someone you know shares big news about their life, would you rather"},
-             {"talk it over with them right away, while it is fresh, or", kE, 2},
+             {"talk it over with them right away, to share the moment, or", kE, 2},
              {"listen first, and say more once you have had time to think about it?", kI, 1}),
     Question(kQuestionIndent,
              {"With a list of things to get done over the weekend, would you rather"},
@@ -116,7 +116,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     Question(kQuestionIndent, {"When you have a task to finish by a certain date, do you like to"},
              {"finish it early, so that you are free of it, or", kJ, 1},
              {"keep it open to changes up to the date, to take in what you learn, or", kP, 1},
-             {"work on it at times that suit you, and have it done by the date?", kP, 0}),
+             {"work on it at times that suit you, and finish it near the date?", kP, 0}),
     Question(kQuestionIndent,
              {"When you feel strongly about something that has happened, do you usually"},
              {"want to talk about it soon, because talking helps you sort it out, or", kE, 1},
@@ -127,9 +127,9 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     WordPair({"Logic", kT, 2}, {"Values", kF, 1}),
     WordPair({"Imaginative", kN, 0}, {"Realistic", kS, 2}),
     WordPair({"Analysis", kT, 1}, {"Empathy", kF, 1}),
-    WordPair({"Harmony", kF, 0}, {"Truth", kT, 2}),
+    WordPair({"Harmony", kF, 0}, {"Reason", kT, 2}),
     WordPair({"Organised", kJ, 2}, {"Flexible", kP, 2}),
-    WordPair({"Present", kS, 2}, {"Future", kN, 1}),
+    WordPair({"Actual", kS, 2}, {"Possible", kN, 1}),
     WordPair({"Private", kI, 1}, {"Sociable", kE, 2}),
     WordPair({"Direct", kT, 1}, {"Tactful", kF, 2}),
     WordPair({"Patterns", kN, 0}, {"Details", kS, 2}),
@@ -141,9 +141,9 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     WordPair({"Impartial", kT, 1}, {"Caring", kF, 2}),
     WordPair({"Possibilities", kN, 0}, {"Facts", kS, 2}),
     WordPair({"Reasoned", kT, 2}, {"Heartfelt", kF, 0}),
-    WordPair({"Gentle", kF, 1}, {"Straightforward", kT, 2}),
+    WordPair({"Gentle", kF, 1}, {"Plain-spoken", kT, 2}),
     WordPair({"Observant", kS, 1}, {"Inventive", kN, 1}),
-    WordPair({"Consistent", kT, 2}, {"Considerate", kF, 1}),
+    WordPair({"Principled", kT, 2}, {"Considerate", kF, 1}),
     WordPair({"Clear-headed", kT, 2}, {"Warm-hearted", kF, 0}),
 }};
 
@@ -188,7 +188,7 @@ constexpr PoleTotals SumOfBestWeights() {
 constexpr PoleTotals kLargestTotals = SumOfBestWeights();
 
 constexpr std::array<std::string_view, 2> kWordPairHeading = {
-    "In each pair, choose the word that fits you better or matters more to you.",
+    "In each pair, choose the word that fits you better, as you usually are.",
     "Go by what each word means, not by which one sounds nicer."};
 
 }  // namespace zpti

@@ -8,8 +8,8 @@ constexpr std::string_view kExtraversion[] = {
     "     E means a preference for the outer world of people, things and events, not",
     "a need to be noticed; people with it gain energy from company and a varied day;",
     "think best while talking things over; explain ideas well aloud; make contacts",
-    "easily; do well in sales, law, teaching or managing a team; may find it hard to",
-    "keep at a long task alone.",
+    "easily; do well in sales, politics, teaching or managing a team; may find it",
+    "hard to keep at a long task alone.",
 };
 
 constexpr std::string_view kIntroversion[] = {
@@ -50,17 +50,17 @@ constexpr std::string_view kThinking[] = {
 constexpr std::string_view kFeeling[] = {
     "    F means a preference for deciding by personal values, not a claim to care",
     "more than others; people with it weigh what matters to them and to the people",
-    "involved; see early how a decision will be received; look for a way forward",
-    "that all involved can accept; work for harmony; do well in teaching, design,",
-    "engineering, law or social work; may find it hard to say something unwelcome.",
+    "involved; see early how a decision will be received; hold to their values when",
+    "it is costly; look for a way that all can accept; do well in teaching, design,",
+    "medicine, law or social work; may find it hard to say something unwelcome.",
 };
 
 constexpr std::string_view kJudging[] = {
-    "     J means a preference for a planned and settled life, not a habit of",
-    "judging people; people with it plan their time and keep to it; decide early and",
-    "then act; see ahead what a task will need; finish one job before starting the",
-    "next; like clear agreements; do well in project management, law, finance or",
-    "construction; may settle a question before all that matters is known.",
+    "     J means a preference for a planned and settled way of living, not a habit",
+    "of judging people; people with it plan their time and keep to it; decide early",
+    "and act; see ahead what a task will need; finish one job before starting the",
+    "next; like clear agreements; do well in project management, finance, transport",
+    "or construction; may settle a question before all that matters is known.",
 };
 
 constexpr std::string_view kPerceptive[] = {

@@ -7,15 +7,15 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E S T J
     {"     When a group has something to get done, at work, at school or in a club,",
      "you take the lead: you make a plan, divide the tasks and set a date for each.",
-     "You judge from facts what will work and say plainly when a plan will not.",
-     "Running an office, a building project, a software team or a public service",
-     "suits you. In a hurry to decide, you may cut a discussion short."},
+     "You judge from facts what will work, plan for years ahead and say plainly when",
+     "a plan will not. Running an office, a building project, a software team or a",
+     "public service suits you. In a hurry to decide, you may cut a discussion short."},
     // E S T P
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
-     "works by trying it out, and in a game or a bargain you coolly judge what the",
-     "other side will do next. Emergency medicine, nursing, sales and construction",
-     "need these strengths. Now and then you act first and check the details later."},
+     "works by trying it out, and in a game or a deal you judge calmly what the other",
+     "side will do next. Emergency medicine, nursing, sales and construction need",
+     "these strengths. Now and then you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
@@ -49,9 +49,9 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You",
      "improvise: if rain spoils a trip, you find something better to do, and when",
-     "someone needs help, you offer ideas they can use. You pick the ideas that will",
-     "work and put them into practice, in journalism, design, cooking or a business",
-     "of your own. You may start a new project before finishing the one you have."},
+     "someone needs help, you offer suggestions they can use. You can tell which",
+     "plans will work and put them into practice, in journalism, design, cooking or",
+     "your own business. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it through.",
@@ -67,15 +67,15 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You prefer a small team you know well, keep track of the",
-     "details a job depends on, and use what worked before to prevent trouble. You",
-     "stand by your values and bring care to medicine, pharmacy, accounting or a",
-     "craft. You may take on more than your share rather than ask for help."},
+     "details a job depends on and see early where a plan will fail in practice. You",
+     "bring care to medicine, pharmacy, engineering or a craft. You may resist a",
+     "change before you have seen how it works."},
     // I S F P
     {"     You notice colour, sound and texture, and you decide by what matters",
-     "deeply to you. You have a sure eye and a steady hand, you judge quality at a",
-     "glance, and you like to keep your choices open and let your work speak for",
-     "itself, in surgery, architecture, animal care, gardening or music. To avoid a",
-     "quarrel, you may agree to a plan you do not like."},
+     "deeply to you. You have a sure eye and a steady hand and judge quality at a",
+     "glance, in surgery, architecture, animal care, gardening or music. You like to",
+     "keep your choices open and let your work speak for itself. To avoid a quarrel,",
+     "you may agree to a plan you do not like."},
     // I N T J
     {"     When you believe an idea is sound, you work out what it needs and in what",
      "order, then organise the work, leading it if needed, until it is done. You",
@@ -99,7 +99,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "cause you believe in, a friend you would travel far to see. You learn best by",
      "following your curiosity, and do careful work on projects you choose, in",
      "writing, design, psychology or software. You stay loyal to people and ideals",
-     "you value. Your high standards may keep a project from ever being finished."},
+     "you value. You may put off a dull task until it is urgent."},
 }};
 
 void ShowTypeProfile(Console& console, const PoleTotals& totals) {
