@@ -15,9 +15,9 @@ constexpr std::string_view kExtraversion[] = {
 constexpr std::string_view kIntroversion[] = {
     "     I means a preference for the inner world of thoughts and impressions, not",
     "shyness; people with it recharge in quiet; think a matter through before they",
-    "speak; can work long on one task; put things in writing with care; do well in",
-    "research, programming, accounting or a craft; may be slow to share news that",
-    "others need to hear.",
+    "speak; can work on one task for a long time; put things in writing with care;",
+    "do well in research, programming, accounting or leading a specialist team; may",
+    "be slow to share news that others need to hear.",
 };
 
 constexpr std::string_view kSensing[] = {
@@ -32,7 +32,7 @@ constexpr std::string_view kSensing[] = {
 constexpr std::string_view kIntuition[] = {
     "     N means a preference for possibilities and for how things connect, not a",
     "claim to special insight; people with it see links between ideas that seem",
-    "unrelated; follow a hunch and then test it; enjoy new problems more than",
+    "unrelated; trust a sudden idea and then test it; enjoy new problems more than",
     "familiar ones; turn an idea into a working plan; do well in design, research,",
     "architecture, teaching or starting a business; may lose interest before the",
     "details are finished.",
@@ -65,8 +65,8 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a claim to see more than",
-    "others; people with it try several ways first; see when a plan stops working;",
-    "solve sudden problems with what is at hand; adapt to late changes; do well in",
+    "others; people with it try a few ways before choosing; notice early when news",
+    "changes what is needed; solve sudden problems with what is at hand; do well in",
     "research, design, reporting or emergency care; may wait too long to choose.",
 };
 

@@ -6,28 +6,28 @@ namespace zpti {
 constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E S T J
     {"     When a group has something to get done, at work, at school or in a club,",
-     "you take the lead: you make a plan, divide the tasks and set a date for each.",
-     "You judge from facts what will work, plan for years ahead and say plainly when",
-     "a plan will not. Running an office, a building project, a software team or a",
+     "you take the lead: you make a plan, divide the tasks and set dates. You judge",
+     "from facts what will work, plan for years ahead and say plainly when something",
+     "will not work. Running an office, a building project, a software team or a",
      "public service suits you. In a hurry to decide, you may cut a discussion short."},
     // E S T P
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
      "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Emergency medicine, nursing, sales and construction need",
-     "these strengths. Now and then you act first and check the details later."},
+     "side will do next. Nursing, policing, sales and construction suit your way of",
+     "working. You may act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
      "views on how they should be treated, and make sure that good work is noticed",
-     "and praised. Health care, management, law and event planning use these",
-     "strengths. When friends disagree, you may take sides too soon."},
+     "and praised. Health care, management, law and event planning need people like",
+     "you. When friends disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy people and whatever the day brings. You learn a practical skill",
      "quickly by doing it, and you read a situation at once: you find the right",
      "person for a job, calm a tense moment or sort out a problem before it grows.",
-     "Emergency medicine, physiotherapy, sales and the performing arts call for these",
-     "skills. You may say yes to more plans than you have time for."},
+     "Emergency medicine, physiotherapy, hospitality and the performing arts call for",
+     "these skills. You may say yes to more plans than you have time for."},
     // E N T J
     {"     You say what you think, decide quickly and are ready to lead. You build an",
      "argument step by step and can present it to a full room. You think about where",
@@ -38,20 +38,20 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     A problem nobody has solved interests you more than one with a known",
      "answer. You think fast, find several ways past an obstacle and enjoy arguing",
      "the other side to test an idea. You do well wherever something needs improving,",
-     "from a computer program to a building, in research, engineering or consulting.",
+     "from software to the way a shop is run, in research, engineering or consulting.",
      "You may argue a point long after it has stopped helping."},
     // E N F J
     {"     You notice how each person in a group is feeling, see what each could",
      "become and feel responsible for helping them get there. You lead a project, a",
      "team or a club well, because you listen, choose your words with care and turn a",
-     "shared aim into clear steps. Teaching, counselling, human resources and public",
-     "service suit you. You can steer people towards what you think is best for them."},
+     "shared aim into clear steps. Teaching, counselling, management and public",
+     "service suit you. You may push people towards what you think is best for them."},
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You",
      "improvise: if rain spoils a trip, you find something better to do, and when",
      "someone needs help, you offer suggestions they can use. You can tell which",
-     "plans will work and put them into practice, in journalism, design, cooking or",
-     "your own business. You may start a new project before the current one is done."},
+     "plans will work and make them happen. Journalism, design, marketing and",
+     "business suit you. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it through.",
@@ -63,7 +63,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
      "without wasted effort. Mechanical work, engineering, surgery, farming and",
-     "flying need such skill. You may go quiet when others want to talk things over."},
+     "piloting need such skill. You may go quiet just when others want to talk."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You prefer a small team you know well, keep track of the",
@@ -73,21 +73,21 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // I S F P
     {"     You notice colour, sound and texture, and you decide by what matters",
      "deeply to you. You have a sure eye and a steady hand and judge quality at a",
-     "glance, in surgery, architecture, animal care, gardening or music. You like to",
-     "keep your choices open and let your work speak for itself. To avoid a quarrel,",
-     "you may agree to a plan you do not like."},
+     "glance, in surgery, architecture, veterinary work, landscape design or music.",
+     "You like to keep your choices open and let your work speak for itself. To avoid",
+     "a quarrel, you may agree to a plan you do not like."},
     // I N T J
     {"     When you believe an idea is sound, you work out what it needs and in what",
      "order, then organise the work, leading it if needed, until it is done. You",
-     "think alone before you decide and test each plan against reasons and evidence.",
-     "Research, engineering, planning and software are fields where these strengths",
-     "count. You may dismiss a view before you have heard all of it."},
+     "prefer to decide on your own, after weighing reasons and evidence. You would do",
+     "well in research, engineering, planning or software. You may dismiss a view",
+     "before you have heard all of it."},
     // I N T P
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
      "an argument. You often say little in a group, but you follow closely what each",
      "person argues. Science, mathematics, computing, instrument making and teaching",
-     "suit you. You may explain an idea in more detail than your listeners want."},
+     "suit you. You may correct others on small points that matter little to them."},
     // I N F J
     {"     You care about the common good and see where things are heading, and you",
      "put that care into practical work that lasts, in health, education, planning or",
@@ -95,11 +95,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "excitement fades. People tell you their worries: you listen closely and answer",
      "honestly. Once you form a view of a person, you can be slow to change it."},
     // I N F P
-    {"     Much of what you love, you keep to yourself: a story you are writing, a",
-     "cause you believe in, a friend you would travel far to see. You learn best by",
-     "following your curiosity, and do careful work on projects you choose, in",
-     "writing, design, psychology or software. You stay loyal to people and ideals",
-     "you value. You may put off a dull task until it is urgent."},
+    {"     Much of what matters most to you, you keep private: a story you are",
+     "writing, a cause you believe in, a friend you would travel far to see. You",
+     "learn by following your curiosity, see what a person or a story really means,",
+     "and do careful work in writing, design, psychology or software. You stay loyal",
+     "to people and ideals you value. You may put off a dull task until it is urgent."},
 }};
 
 void ShowTypeProfile(Console& console, const PoleTotals& totals) {
