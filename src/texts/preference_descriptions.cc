@@ -59,14 +59,14 @@ constexpr std::string_view kJudging[] = {
     "     J means a preference for a planned and settled way of living, not a habit",
     "of judging people; people with it plan their time and keep to it; decide early",
     "and act; see ahead what a task will need; finish one job before starting the",
-    "next; like clear agreements; do well in project management, finance, transport",
-    "or construction; may settle a question before all that matters is known.",
+    "next; do well in project management, finance, transport or construction; may",
+    "settle a question before all that matters is known.",
 };
 
 constexpr std::string_view kPerceptive[] = {
-    "     P means a preference for keeping plans open, not a claim to see more than",
-    "others; people with it try a few ways before choosing; notice early when news",
-    "changes what is needed; solve sudden problems with what is at hand; do well in",
+    "     P means a preference for keeping plans open, not a claim to notice more",
+    "than others; people with it take in new information before deciding; stay calm",
+    "when plans change; solve sudden problems with what is at hand; do well in",
     "research, design, reporting or emergency care; may wait too long to choose.",
 };
 

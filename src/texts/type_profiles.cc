@@ -14,8 +14,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
      "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Nursing, policing, sales and construction suit your way of",
-     "working. You may act first and check the details later."},
+     "side will do next. Engineering, nursing, policing and construction suit your",
+     "way of working. You may act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
@@ -23,11 +23,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "and praised. Health care, management, law and event planning need people like",
      "you. When friends disagree, you may take sides too soon."},
     // E S F P
-    {"     You enjoy people and whatever the day brings. You learn a practical skill",
-     "quickly by doing it, and you read a situation at once: you find the right",
-     "person for a job, calm a tense moment or sort out a problem before it grows.",
-     "Emergency medicine, physiotherapy, hospitality and the performing arts call for",
-     "these skills. You may say yes to more plans than you have time for."},
+    {"     You enjoy being with people and whatever the day brings. You learn a",
+     "practical skill quickly by doing it, and you read a situation at once: you find",
+     "the right person for a job, calm a tense moment or sort out a problem before it",
+     "grows. Emergency medicine, physiotherapy, hospitality and the performing arts",
+     "call for these skills. You may promise more than you have time to do."},
     // E N T J
     {"     You say what you think, decide quickly and are ready to lead. You build an",
      "argument step by step and can present it to a full room. You think about where",
@@ -37,8 +37,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N T P
     {"     A problem nobody has solved interests you more than one with a known",
      "answer. You think fast, find several ways past an obstacle and enjoy arguing",
-     "the other side to test an idea. You do well wherever something needs improving,",
-     "from software to the way a shop is run, in research, engineering or consulting.",
+     "the other side to test an idea. You like improving anything from software to",
+     "the way a shop is run, and you do well in research, engineering or consulting.",
      "You may argue a point long after it has stopped helping."},
     // E N F J
     {"     You notice how each person in a group is feeling, see what each could",
@@ -49,8 +49,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You",
      "improvise: if rain spoils a trip, you find something better to do, and when",
-     "someone needs help, you offer suggestions they can use. You can tell which",
-     "plans will work and make them happen. Journalism, design, marketing and",
+     "someone needs help, you offer suggestions they can use. You can judge which",
+     "idea is worth the work and get it started. Journalism, design, marketing and",
      "business suit you. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
@@ -62,8 +62,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You watch from a little distance, take things in and work out how they fit",
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
-     "without wasted effort. Mechanical work, engineering, surgery, farming and",
-     "piloting need such skill. You may go quiet just when others want to talk."},
+     "without wasted effort. Computing, surgery, dentistry, farming and piloting need",
+     "such skill. You may go quiet just when others want to talk."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You prefer a small team you know well, keep track of the",
@@ -73,21 +73,21 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // I S F P
     {"     You notice colour, sound and texture, and you decide by what matters",
      "deeply to you. You have a sure eye and a steady hand and judge quality at a",
-     "glance, in surgery, architecture, veterinary work, landscape design or music.",
-     "You like to keep your choices open and let your work speak for itself. To avoid",
-     "a quarrel, you may agree to a plan you do not like."},
+     "glance. Architecture, veterinary work, landscape design and music reward that",
+     "eye. You like to keep your choices open and let your work speak for itself. To",
+     "avoid a quarrel, you may agree to a plan you do not like."},
     // I N T J
-    {"     When you believe an idea is sound, you work out what it needs and in what",
-     "order, then organise the work, leading it if needed, until it is done. You",
-     "prefer to decide on your own, after weighing reasons and evidence. You would do",
-     "well in research, engineering, planning or software. You may dismiss a view",
-     "before you have heard all of it."},
+    {"     When you believe an idea is sound, such as a new service, you work out",
+     "what it needs and in what order, then organise the work, leading it if needed,",
+     "until it is done. You prefer to decide on your own, after weighing reasons and",
+     "evidence. Research, engineering, planning and software are fields where you",
+     "would do well. You may dismiss a view before you have heard all of it."},
     // I N T P
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
-     "an argument. You often say little in a group, but you follow closely what each",
-     "person argues. Science, mathematics, computing, instrument making and teaching",
-     "suit you. You may correct others on small points that matter little to them."},
+     "an argument. You often say little in a group but follow closely what each",
+     "person argues. Science, mathematics, computing and instrument making are good",
+     "fields for you. You may correct others on points that matter little to them."},
     // I N F J
     {"     You care about the common good and see where things are heading, and you",
      "put that care into practical work that lasts, in health, education, planning or",
