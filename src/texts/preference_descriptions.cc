@@ -31,28 +31,28 @@ constexpr std::string_view kSensing[] = {
 
 constexpr std::string_view kIntuition[] = {
     "     N means a preference for possibilities and for how things connect, not a",
-    "claim to special insight; people with it see links between ideas that seem",
-    "unrelated; trust a sudden idea and then test it; enjoy new problems more than",
-    "familiar ones; turn an idea into a working plan; do well in design, research,",
-    "architecture, teaching or starting a business; may lose interest before the",
-    "details are finished.",
+    "special gift; people with it see links between ideas that seem unrelated; trust",
+    "a sudden idea and then test it; enjoy new problems more than familiar ones;",
+    "turn an idea into a working plan; do well in design, research, architecture,",
+    "teaching or starting a business; may lose interest when only the details are",
+    "left.",
 };
 
 constexpr std::string_view kThinking[] = {
-    "     T means a preference for deciding by impersonal analysis and logic, not a",
-    "claim to think better than others; people with it weigh causes and",
-    "consequences; look for the answer that the reasons support; want principles",
-    "that hold from case to case; spot the flaw in a plan or a claim, and say",
-    "plainly where it lies; do well in law, medicine, engineering, science or repair",
-    "work; may forget that people want to be heard as well as convinced.",
+    "     T means a preference for deciding by impersonal analysis and logic, not",
+    "coldness; people with it weigh causes and consequences; look for the answer",
+    "that the reasons support; want principles that hold from case to case; spot the",
+    "flaw in a plan or a claim, and say plainly where it lies; do well in law,",
+    "medicine, engineering, science or repair work; may forget that people want to",
+    "be heard as well as convinced.",
 };
 
 constexpr std::string_view kFeeling[] = {
-    "    F means a preference for deciding by personal values, not a claim to care",
-    "more than others; people with it weigh what matters to them and to the people",
-    "involved; see early how a decision will be received; hold to their values when",
-    "it is costly; look for a way that all can accept; do well in teaching, design,",
-    "medicine, law or social work; may find it hard to say something unwelcome.",
+    "    F means a preference for deciding by personal values, not a lack of logic;",
+    "people with it weigh what matters to them and to the people involved; see early",
+    "how a decision will be received; hold to their values when it is costly; look",
+    "for a way that all can accept; do well in teaching, design, medicine, law or",
+    "social work; may find it hard to say something unwelcome.",
 };
 
 constexpr std::string_view kJudging[] = {
@@ -64,10 +64,10 @@ constexpr std::string_view kJudging[] = {
 };
 
 constexpr std::string_view kPerceptive[] = {
-    "     P means a preference for keeping plans open, not a claim to notice more",
-    "than others; people with it take in new information before deciding; stay calm",
-    "when plans change; solve sudden problems with what is at hand; do well in",
-    "research, design, reporting or emergency care; may wait too long to choose.",
+    "     P means a preference for keeping plans open, not a lack of discipline;",
+    "people with it gather information before deciding; see when a plan should",
+    "change, and stay calm when it does; solve sudden problems with what is at hand;",
+    "do well in research, design, reporting or emergency care; may decide too late.",
 };
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace zpti {
 constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E S T J
     {"     When a group has something to get done, at work, at school or in a club,",
-     "you take the lead: you make a plan, divide the tasks and set dates. You judge",
-     "from facts what will work, plan for years ahead and say plainly when something",
-     "will not work. Running an office, a building project, a software team or a",
-     "public service suits you. In a hurry to decide, you may cut a discussion short."},
+     "you take the lead: you divide the tasks and set dates. You judge from facts",
+     "what will succeed, think years ahead and say plainly when an idea will fail.",
+     "Running an office, a building project, a software team or a public service",
+     "suits you. Keen to decide, you may cut a discussion short."},
     // E S T P
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
@@ -21,7 +21,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "and what is missing. You judge a plan by how it will work for people, hold firm",
      "views on how they should be treated, and make sure that good work is noticed",
      "and praised. Health care, management, law and event planning need people like",
-     "you. When friends disagree, you may take sides too soon."},
+     "you. When people around you disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy being with people and whatever the day brings. You learn a",
      "practical skill quickly by doing it, and you read a situation at once: you find",
@@ -39,7 +39,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "answer. You think fast, find several ways past an obstacle and enjoy arguing",
      "the other side to test an idea. You like improving anything from software to",
      "the way a shop is run, and you do well in research, engineering or consulting.",
-     "You may argue a point long after it has stopped helping."},
+     "You may keep arguing a point when others are ready to decide."},
     // E N F J
     {"     You notice how each person in a group is feeling, see what each could",
      "become and feel responsible for helping them get there. You lead a project, a",
@@ -66,22 +66,22 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "such skill. You may go quiet just when others want to talk."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
-     "your full attention. You prefer a small team you know well, keep track of the",
-     "details a job depends on and see early where a plan will fail in practice. You",
-     "bring care to medicine, pharmacy, engineering or a craft. You may resist a",
-     "change before you have seen how it works."},
+     "your full attention. You like a small team you know well, track the details a",
+     "job depends on and see early where a plan will fail in practice, so people rely",
+     "on your judgement. You bring care to medicine, pharmacy, engineering or a",
+     "craft. You may resist a change before you have seen how it works."},
     // I S F P
     {"     You notice colour, sound and texture, and you decide by what matters",
-     "deeply to you. You have a sure eye and a steady hand and judge quality at a",
-     "glance. Architecture, veterinary work, landscape design and music reward that",
-     "eye. You like to keep your choices open and let your work speak for itself. To",
-     "avoid a quarrel, you may agree to a plan you do not like."},
+     "deeply to you. You have a sure eye, a good ear and a steady hand, and you judge",
+     "quality at a glance. Architecture, veterinary work, landscape design and music",
+     "suit you. You like to keep your choices open and let your work speak for",
+     "itself. To avoid a quarrel, you may agree to a plan you do not like."},
     // I N T J
-    {"     When you believe an idea is sound, such as a new service, you work out",
-     "what it needs and in what order, then organise the work, leading it if needed,",
-     "until it is done. You prefer to decide on your own, after weighing reasons and",
-     "evidence. Research, engineering, planning and software are fields where you",
-     "would do well. You may dismiss a view before you have heard all of it."},
+    {"     When you believe in an idea, you work out what it needs and in what order,",
+     "then organise the work, leading it if needed, until it is done. You prefer to",
+     "decide on your own, after weighing reasons and evidence. Research, engineering,",
+     "planning and software are fields where you would do well. You may dismiss a",
+     "view before you have heard all of it."},
     // I N T P
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
