@@ -65,9 +65,9 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a lack of discipline;",
-    "people with it gather information before deciding; see when a plan should",
-    "change, and stay calm when it does; solve sudden problems with what is at hand;",
-    "do well in research, design, reporting or emergency care; may decide too late.",
+    "people with it gather information before deciding; keep several options ready;",
+    "see when a plan should change; solve sudden problems with what is at hand; do",
+    "well in research, design or reporting; may choose so late that others wait.",
 };
 
 }  // namespace
