@@ -59,15 +59,15 @@ constexpr std::string_view kJudging[] = {
     "     J means a preference for a planned and settled way of living, not a habit",
     "of judging people; people with it plan their time and keep to it; decide early",
     "and act; see ahead what a task will need; finish one job before starting the",
-    "next; do well in project management, finance, transport or construction; may",
-    "settle a question before all that matters is known.",
+    "next; do well in project management, finance or construction; may settle a",
+    "question before all that matters is known.",
 };
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a lack of discipline;",
     "people with it gather information before deciding; keep several options ready;",
     "see when a plan should change; solve sudden problems with what is at hand; do",
-    "well in research, design or reporting; may choose so late that others wait.",
+    "well in research, design or journalism; may choose so late that others wait.",
 };
 
 }  // namespace

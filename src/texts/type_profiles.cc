@@ -7,7 +7,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E S T J
     {"     When a group has something to get done, at work, at school or in a club,",
      "you take the lead: you divide the tasks and set dates. You judge from facts",
-     "what will succeed, think years ahead and say plainly when an idea will fail.",
+     "what will succeed, plan years ahead and build ways of working that last.",
      "Running an office, a building project, a software team or a public service",
      "suits you. Keen to decide, you may cut a discussion short."},
     // E S T P
@@ -63,12 +63,12 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
      "without wasted effort. Computing, surgery, dentistry, farming and piloting need",
-     "such skill. You can go quiet just when others want to talk."},
+     "these skills. You can go quiet just when others want to talk."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
-     "on your judgement. You bring care to medicine, pharmacy, engineering or a",
+     "on your judgement. You do careful work in medicine, pharmacy, engineering or a",
      "craft. You may resist a change before you have seen how it works."},
     // I S F P
     {"     You notice colour, sound, texture and the mood of a place, and you decide",
@@ -77,11 +77,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "veterinary work, landscape design and music suit you. To avoid a quarrel, you",
      "may agree to a plan you do not like."},
     // I N T J
-    {"     When you believe in an idea, for a business or a school, you work out what",
-     "it needs and in what order, then organise the work, leading it if needed, until",
-     "it is done. You prefer to decide on your own, after weighing reasons and",
-     "evidence. Research, engineering, planning and software are fields where you",
-     "would do well. You may dismiss a view before you have heard all of it."},
+    {"     When you believe in an idea, such as a new business or a better school,",
+     "you work out what it needs and in what order, then organise the work, leading",
+     "it if needed, until it is done. You prefer to decide on your own, after",
+     "weighing reasons and evidence. Research, engineering, planning and software",
+     "suit you. You may dismiss a view before you have heard all of it."},
     // I N T P
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
