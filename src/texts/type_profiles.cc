@@ -14,8 +14,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
      "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Engineering, nursing, policing and construction suit your",
-     "way of working. At times you act first and check the details later."},
+     "side will do next. Nursing, policing, surveying and construction suit your way",
+     "of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
@@ -54,7 +54,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "business suit you. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
-     "alone before you start, test each step against the facts and see it through.",
+     "alone before you start, test each step against the facts and see it to the end.",
      "You prepare for what could go wrong and are trusted to run what must not fail,",
      "in accounting, engineering, laboratory science, law or teaching. When a plan",
      "changes late, you may hold on to the old one too long."},
@@ -85,7 +85,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // I N T P
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
-     "an argument. You often say little in a group but follow every argument closely.",
+     "an argument. You often say little in a group but follow every point closely.",
      "Science, mathematics, computing and instrument making are good fields for you.",
      "You may correct others on points that matter little to them."},
     // I N F J
