@@ -6,7 +6,7 @@ namespace zpti {
 constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E S T J
     {"     When a group has something to get done, at work, at school or in a club,",
-     "you take the lead: you divide the tasks and set dates. You judge from facts",
+     "you take the lead: you divide the tasks and set deadlines. You judge from facts",
      "what will succeed, plan years ahead and build ways of working that last.",
      "Running an office, a building project, a software team or a public service",
      "suits you. Keen to decide, you may cut a discussion short."},
@@ -14,8 +14,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     Realistic and quick to act, you take things as they are and stay steady",
      "when something unexpected happens. You learn how a machine, a sport or a system",
      "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Nursing, policing, surveying and construction suit your way",
-     "of working. At times you act first and check the details later."},
+     "side will do next. Nursing, policing, surveying and running a business suit",
+     "your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
@@ -38,8 +38,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     A problem nobody has solved interests you more than one with a known",
      "answer. You think fast, find several ways past an obstacle and enjoy arguing",
      "the other side to test an idea. You like improving anything from software to",
-     "the way a shop is run, and you do well in research, engineering or consulting.",
-     "You may keep arguing a point when others are ready to decide."},
+     "the way a shop is run, and you do well in research, engineering, consulting or",
+     "a skilled trade. You may keep arguing a point when others are ready to decide."},
     // E N F J
     {"     You notice how each person in a group is feeling, see what each could",
      "become and feel responsible for helping them get there. You lead a project, a",
@@ -47,11 +47,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "shared aim into clear steps. Teaching, counselling, management and public",
      "service suit you. You may push people towards what you think is best for them."},
     // E N F P
-    {"     New ideas excite you, and your excitement spreads to others. You",
-     "improvise: if rain spoils a trip, you find something better to do, and when",
-     "someone needs help, you offer suggestions they can use. You can judge which",
-     "idea is worth the work and get it started. Journalism, design, marketing and",
-     "business suit you. You may start a new project before the current one is done."},
+    {"     New ideas excite you, and your excitement spreads to others. You improvise",
+     "well: if rain spoils a trip or a plan falls through, you soon find something",
+     "better to do. You can also tell which ideas are worth the work, and get them",
+     "started. Journalism, design, marketing and business suit you. You may start a",
+     "new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it to the end.",
@@ -68,7 +68,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
-     "on your judgement. You do careful work in medicine, pharmacy, engineering or a",
+     "on your judgement. You bring accuracy to medicine, pharmacy, engineering or a",
      "craft. You may resist a change before you have seen how it works."},
     // I S F P
     {"     You notice colour, sound, texture and the mood of a place, and you decide",
