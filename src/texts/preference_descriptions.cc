@@ -22,11 +22,11 @@ constexpr std::string_view kIntroversion[] = {
 
 constexpr std::string_view kSensing[] = {
     "     S means a preference for what the senses and experience show, not a lack",
-    "of imagination; people with it notice details and small changes; see at once",
-    "when something is not as it should be; trust methods that have proved",
-    "themselves and improve them step by step; stay careful through long, demanding",
-    "work; do well in surgery, engineering, farming, accounting or air traffic",
-    "control; may be slow to trust an idea that has not yet been tried.",
+    "of imagination; people with it notice details and small changes; foresee the",
+    "practical problems a plan will meet; trust methods that have proved themselves",
+    "and improve them step by step; stay careful through long, demanding work; do",
+    "well in surgery, engineering, farming, accounting or air traffic control; may",
+    "be slow to trust an idea that has not yet been tried.",
 };
 
 constexpr std::string_view kIntuition[] = {

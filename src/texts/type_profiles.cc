@@ -62,8 +62,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You watch from a little distance, take things in and work out how they fit",
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
-     "without wasted effort. Computing, surgery, dentistry, farming and piloting need",
-     "these skills. You can go quiet just when others want to talk."},
+     "without wasted effort. Computing, surgery, farming and piloting need these",
+     "skills. You may change how something works without telling those who use it."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
@@ -86,7 +86,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You can think about one idea for hours and keep a question open until",
      "every part fits. You are good at finding the error in a program, a machine or",
      "an argument. You often say little in a group but follow every point closely.",
-     "Science, mathematics, computing and instrument making are good fields for you.",
+     "Science, mathematics, computing and instrument design are good fields for you.",
      "You may correct others on points that matter little to them."},
     // I N F J
     {"     You care about the common good and see where things are heading, and you",
