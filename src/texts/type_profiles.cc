@@ -23,11 +23,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "and praised. Health care, management, law and event planning need people like",
      "you. When people around you disagree, you may take sides too soon."},
     // E S F P
-    {"     You enjoy being with people and whatever the day brings. You learn a",
-     "practical skill quickly by doing it, and you read a situation at once: you find",
-     "the right person for a job, calm a tense moment or sort out a problem before it",
-     "grows. Emergency medicine, physiotherapy, hospitality and the performing arts",
-     "call for these skills. You may promise more than you have time to do."},
+    {"     You enjoy company and whatever the day brings. You learn a practical skill",
+     "quickly by doing it, and you read a situation at once: you find the right",
+     "person for a job, calm a tense moment or sort out a problem before it grows.",
+     "Emergency medicine, physiotherapy, hospitality and the performing arts call for",
+     "these skills. You may promise more than you have time to do."},
     // E N T J
     {"     You say what you think, decide quickly and are ready to lead. You build an",
      "argument step by step and can present it to a full room. You think about where",
@@ -49,9 +49,9 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You improvise",
      "well: if rain spoils a trip or a plan falls through, you soon find something",
-     "better to do. You can also tell which ideas are worth the work, and get them",
-     "started. Journalism, design, marketing and business suit you. You may start a",
-     "new project before the current one is done."},
+     "better to do. You can also tell which ideas are worth the work, and get others",
+     "started on them. Journalism, design, marketing and business suit you. You may",
+     "start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it to the end.",
@@ -68,8 +68,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
-     "on your judgement. You bring accuracy to medicine, pharmacy, engineering or a",
-     "craft. You may resist a change before you have seen how it works."},
+     "on your judgement. You would do well in medicine, pharmacy, engineering or a",
+     "craft. You may keep quiet about a problem until it has grown."},
     // I S F P
     {"     You notice colour, sound, texture and the mood of a place, and you decide",
      "by what matters deeply to you. You have a good eye and a steady hand, judge",
