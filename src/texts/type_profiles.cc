@@ -48,10 +48,10 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "service suit you. You may push people towards what you think is best for them."},
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You improvise",
-     "well: if rain spoils a trip or a plan falls through, you soon find something",
-     "better to do. You can also tell which ideas are worth the work, and get others",
-     "started on them. Journalism, design, marketing and business suit you. You may",
-     "start a new project before the current one is done."},
+     "well: if rain spoils a trip or a plan fails, you soon find something better to",
+     "do. You can also tell which ideas are worth the work, and get others started on",
+     "them. Journalism, design, marketing and business suit you. You may start a new",
+     "project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it to the end.",
@@ -71,11 +71,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
      "craft. You may keep quiet about a problem until it has grown."},
     // I S F P
-    {"     You notice colour, sound, texture and the mood of a place, and you decide",
-     "by what matters deeply to you. You have a good eye and a steady hand, judge",
-     "quality at a glance and like to keep your choices open. Architecture,",
-     "veterinary work, landscape design and music suit you. To avoid a quarrel, you",
-     "may agree to a plan you do not like."},
+    {"     You notice colour, sound and the mood of a place, and you decide by what",
+     "matters deeply to you. You have a good eye and a steady hand, judge quality at",
+     "a glance and can tell early whether a design will work. You like to keep your",
+     "choices open. Architecture, veterinary work, landscape design and music suit",
+     "you. To avoid a quarrel, you may go along with a plan you have doubts about."},
     // I N T J
     {"     When you believe in an idea, such as a new business or a better school,",
      "you work out what it needs and in what order, then organise the work, leading",
@@ -87,7 +87,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "every part fits. You are good at finding the error in a program, a machine or",
      "an argument. You often say little in a group but follow every point closely.",
      "Science, mathematics, computing and instrument design are good fields for you.",
-     "You may correct others on points that matter little to them."},
+     "You may leave a task once its interesting part is solved."},
     // I N F J
     {"     You care about the common good and see where things are heading, and you",
      "put that care into practical work that lasts, in health, education, planning or",
@@ -95,11 +95,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "excitement fades. People tell you their worries: you listen closely and answer",
      "honestly. Once you form a view of a person, you can be slow to change it."},
     // I N F P
-    {"     You keep much of what matters most to you private: a story you are",
-     "writing, a cause you believe in, a friend you would travel far to see. You",
-     "learn by following your curiosity, see what a person or a story really means,",
-     "and do careful work in writing, design, psychology or software. You stay loyal",
-     "to people and ideals you value. You may put off a dull task until it is urgent."},
+    {"     You keep much of what matters most to you private: something you are",
+     "making, a cause you believe in, a friend you would travel far to see. You learn",
+     "by following your curiosity, see what a person or a story really means, and do",
+     "careful work in writing, design, psychology or software. You stay loyal to",
+     "people and ideals you value. You may put off a dull task until it is urgent."},
 }};
 
 void ShowTypeProfile(Console& console, const PoleTotals& totals) {
