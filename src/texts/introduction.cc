@@ -15,10 +15,10 @@ constexpr std::array<std::string_view, 17> kIntroduction = {
     "prefer other ways helps as well: their choices make more sense, and getting on",
     "with them is easier, at home, at school, at work or among friends.",
     "",
-    "     Most items have two choices and two have three. Type a number and press",
+    "     Most items have two choices; two items have three. Type a number and press",
     "Return. Answer without thinking too long, for how you usually are, not how you",
-    "think you should be. If unsure, pause, then come back to it and choose what is",
-    "true more often. The questionnaire is short, so answer every item: each one",
+    "think you should be. If unsure, pause, come back to it and choose what is true",
+    "more often. The questionnaire is short: please answer every item, as each one",
     "counts.  ",
     "",
 };

@@ -304,7 +304,7 @@ describe('the reading view on a phone', () => {
     const outputs = [...types.values(), runNative('1\n2\nx\n').output];
     // Blocks that stand as several lines on purpose: the word-pair heading's
     // two sentences, the reply prompts and the failure report.
-    const severalLines = /^(In each pair of words|Do (you )?want to see|\? Error:)/;
+    const severalLines = /^(In each pair|Do (you )?want to see|\? Error:)/;
     for (const text of outputs) {
       const blocks = readingBlocks([{ typed: false, text }]);
       const source = text
