@@ -13,6 +13,7 @@ import { fileURLToPath } from 'node:url';
 // The test tools are installed in the build tree, on NODE_PATH, which only
 // require searches.
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const SITE = resolve(process.env.ZPTI_SITE ?? join(ROOT, 'build/web/site'));
@@ -130,6 +131,24 @@ export function useServerAndBrowser(ready = async () => {}) {
 
 // Waits until the program waits for a key with nothing left to work
 // through, or has ended.
+// The accessibility rules the page is held to, each broken one with the
+// elements that break it.
+export async function axeViolations(page) {
+  await page.evaluate(AXE);
+  return page.evaluate(async () => {
+    const result = await axe.run(document, {
+      runOnly: {
+        type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+      },
+    });
+    return result.violations.map((violation) => ({
+      id: violation.id,
+      nodes: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+  });
+}
+
 export async function settle(page) {
   await page.waitForFunction(
     () => window.zptiPage !== undefined && (zptiPage.idle || document.body.dataset.run === 'ended'),

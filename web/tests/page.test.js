@@ -4,13 +4,13 @@
 // cookies, nothing stored but its own files, and no server needed once loaded.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
   ARTIFACTS,
   SITE,
+  axeViolations,
   ended,
   linesAsKeys,
   openPage,
@@ -21,23 +21,10 @@ import {
   useServerAndBrowser,
 } from './harness.js';
 
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const COMPLETE = [...Array(50).fill('2'), 'Y', 'Y', 'Y', 'Y', 'Y'];
 
 const web = useServerAndBrowser();
 
-async function axeViolations(page) {
-  await page.evaluate(AXE);
-  return page.evaluate(async () => {
-    const result = await axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
-    });
-    return result.violations.map((violation) => ({
-      id: violation.id,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
-}
 
 // What has the focus, and whether it shows: its outline, or that of the
 // terminal's frame when the focus is in the terminal.

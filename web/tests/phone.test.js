@@ -11,10 +11,10 @@ import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { createRequire } from 'node:module';
 import {
   NATIVE,
   ROOT,
+  axeViolations,
   download,
   ended,
   linesAsKeys,
@@ -26,7 +26,6 @@ import {
 } from './harness.js';
 
 const SCREENSHOTS = process.env.ZPTI_SCREENSHOTS ?? join(ROOT, 'build/web/screenshots');
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const PHONES = [
   { width: 375, height: 667 },
   { width: 320, height: 568 },
@@ -187,21 +186,6 @@ async function overflow(page) {
   });
 }
 
-async function axeViolations(page) {
-  await page.evaluate(AXE);
-  return page.evaluate(async () => {
-    const result = await axe.run(document, {
-      runOnly: {
-        type: 'tag',
-        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
-      },
-    });
-    return result.violations.map((violation) => ({
-      id: violation.id,
-      nodes: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
-}
 
 const input = (lines) => lines.map((line) => `${line}\n`).join('');
 
