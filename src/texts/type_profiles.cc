@@ -11,15 +11,15 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "Running an office, a building project, a software team or a public service",
      "suits you. Keen to decide, you may cut a discussion short."},
     // E S T P
-    {"     Realistic and quick to act, you take things as they are and stay steady",
-     "when something unexpected happens. You learn how a machine, a sport or a system",
-     "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Nursing, policing, surveying and running a business suit",
-     "your way of working. At times you act first and check the details later."},
+    {"     Realistic, sociable and quick to act, you take things as they are and stay",
+     "steady when something unexpected happens. You learn how a machine, a sport or a",
+     "system works by trying it out, and in a game or a deal you judge calmly what",
+     "the other side will do. Nursing, policing, surveying and running a business",
+     "suit your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You judge a plan by how it will work for people, hold firm",
-     "views on how they should be treated, and make sure that good work is noticed",
+     "views on how people should be treated, and make sure that good work is noticed",
      "and praised. Health care, management, law and event planning need people like",
      "you. When people around you disagree, you may take sides too soon."},
     // E S F P
@@ -49,9 +49,9 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You improvise",
      "well: if rain spoils a trip or a plan fails, you soon find something better to",
-     "do. You can also tell which ideas are worth the work, and get others started on",
-     "them. Journalism, design, marketing and business suit you. You may start a new",
-     "project before the current one is done."},
+     "do. You can also tell which ideas are worth the work and will help people, and",
+     "get others started on them. Journalism, design, marketing and business suit",
+     "you. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it to the end.",
@@ -72,8 +72,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "craft. You may keep quiet about a problem until it has grown."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
-     "matters deeply to you. You have a good eye and a steady hand, judge quality at",
-     "a glance and can tell early whether a design will work. You like to keep your",
+     "matters deeply to you. You have a good eye and a steady hand and can tell early",
+     "whether a design will work. You like to work in your own quiet way, with your",
      "choices open. Architecture, veterinary work, landscape design and music suit",
      "you. To avoid a quarrel, you may go along with a plan you have doubts about."},
     // I N T J
