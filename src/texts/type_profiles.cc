@@ -18,10 +18,10 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "suit your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
-     "and what is missing. You judge a plan by how it will work for people, hold firm",
-     "views on how people should be treated, and make sure that good work is noticed",
-     "and praised. Health care, management, law and event planning need people like",
-     "you. When people around you disagree, you may take sides too soon."},
+     "and what is missing. You judge a plan by how it will work for people, care that",
+     "people are treated fairly, and make sure that good work is noticed and praised.",
+     "Health care, management, law and event planning need people like you. When",
+     "people around you disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy company and whatever the day brings. You learn a practical skill",
      "quickly by doing it, and you read a situation at once: you find the right",
@@ -69,7 +69,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
-     "craft. You may keep quiet about a problem until it has grown."},
+     "craft. You may find it hard to say no, and end up with too much to do."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
      "matters deeply to you. You have a good eye and a steady hand and can tell early",
@@ -95,11 +95,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "excitement fades. People tell you their worries: you listen closely and answer",
      "honestly. Once you form a view of a person, you can be slow to change it."},
     // I N F P
-    {"     You keep much of what matters most to you private: something you are",
-     "making, a cause you believe in, a friend you would travel far to see. You learn",
-     "by following your curiosity, see what a person or a story really means, and do",
+    {"     Much of what you love, you keep to yourself: something you are making, a",
+     "cause you believe in, a friend you would travel far to see. You learn by",
+     "following your curiosity, see what a person or a story really means, and do",
      "careful work in writing, design, psychology or software. You stay loyal to",
-     "people and ideals you value. You may put off a dull task until it is urgent."},
+     "people and ideals. You may put off a task you find dull until it is urgent."},
 }};
 
 void ShowTypeProfile(Console& console, const PoleTotals& totals) {
