@@ -65,7 +65,7 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a lack of discipline;",
-    "people with it keep several options ready; take up a good chance when it comes;",
+    "people with it keep several options ready; make use of a chance when it comes;",
     "see when a plan should change; solve sudden problems with what is at hand; do",
     "well in research, design or journalism; may choose so late that others wait.",
 };

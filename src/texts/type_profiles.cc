@@ -18,10 +18,10 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "suit your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
-     "and what is missing. You judge a plan by how it will work for people, care that",
-     "people are treated fairly, and make sure that good work is noticed and praised.",
-     "Health care, management, law and event planning need people like you. When",
-     "people around you disagree, you may take sides too soon."},
+     "and what is missing. You judge a plan by how it will work for people, care how",
+     "people are treated, and make sure that good work is noticed and praised. Health",
+     "care, management, law and event planning need people like you. When people",
+     "around you disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy company and whatever the day brings. You learn a practical skill",
      "quickly by doing it, and you read a situation at once: you find the right",
@@ -69,7 +69,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
-     "craft. You may find it hard to say no, and end up with too much to do."},
+     "craft. You may keep to a familiar method when a new one would be better."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
      "matters deeply to you. You have a good eye and a steady hand and can tell early",
