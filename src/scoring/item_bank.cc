@@ -90,7 +90,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     Question(kQuestionIndent,
              {"When you are invited to something you would like to go to, do you like to"},
              {"give a firm answer soon, so that the matter is settled, or", kJ, 1},
-             {"say you would like to come, and confirm once you know your plans?", kP, 1}),
+             {"say you would like to come, and give a firm answer when you know more?", kP, 1}),
     Question(kQuestionIndent,
              {"When you do something together with other people, do you do your best when"},
              {"the plan is agreed at the start and everyone keeps to it, or", kJ, 1},

@@ -18,10 +18,10 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "suit your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
-     "and what is missing. You judge a plan by how it will work for people, care how",
-     "people are treated, and make sure that good work is noticed and praised. Health",
-     "care, management, law and event planning need people like you. When people",
-     "around you disagree, you may take sides too soon."},
+     "and what is missing. You remember the practical details each person and event",
+     "needs, judge a plan by how it will work for those involved, and make sure good",
+     "work is praised. Health care, management, law and event planning need you. When",
+     "friends or colleagues disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy company and whatever the day brings. You learn a practical skill",
      "quickly by doing it, and you read a situation at once: you find the right",
@@ -77,9 +77,9 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "choices open. Architecture, veterinary work, landscape design and music suit",
      "you. To avoid a quarrel, you may go along with a plan you have doubts about."},
     // I N T J
-    {"     When you believe in an idea, such as a new business or a better school,",
-     "you work out what it needs and in what order, then organise the work, leading",
-     "it if needed, until it is done. You prefer to decide on your own, after",
+    {"     You can see how an idea, such as a new business or a better school, could",
+     "work. You then plan what it needs and in what order, and organise the work,",
+     "leading it if needed, until it is done. You prefer to decide on your own, after",
      "weighing reasons and evidence. Research, engineering, planning and software",
      "suit you. You may dismiss a view before you have heard all of it."},
     // I N T P
