@@ -62,8 +62,8 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You watch from a little distance, take things in and work out how they fit",
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
-     "without wasted effort. Computing, surgery, farming and piloting need these",
-     "skills. You may change how something works without telling those who use it."},
+     "without wasted effort. Computing, surgery, field research and piloting suit",
+     "you. You may change how something works without telling those who use it."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
