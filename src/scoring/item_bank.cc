@@ -90,7 +90,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     Question(kQuestionIndent,
              {"When you are invited to something you would like to go to, do you like to"},
              {"give a firm answer soon, so that the matter is settled, or", kJ, 1},
-             {"say you would like to come, and give a firm answer when you know more?", kP, 1}),
+             {"say you would like to come, and confirm when you know your plans?", kP, 1}),
     Question(kQuestionIndent,
              {"When you do something together with other people, do you do your best when"},
              {"the plan is agreed at the start and everyone keeps to it, or", kJ, 1},
@@ -140,10 +140,10 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     WordPair({"Privacy", kI, 1}, {"Gatherings", kE, 1}),
     WordPair({"Impartial", kT, 1}, {"Loyal", kF, 2}),
     WordPair({"Possibilities", kN, 0}, {"Facts", kS, 2}),
-    WordPair({"Rational", kT, 2}, {"Heartfelt", kF, 0}),
+    WordPair({"Rational", kT, 2}, {"Supportive", kF, 0}),
     WordPair({"Heart", kF, 1}, {"Head", kT, 2}),
     WordPair({"Observant", kS, 1}, {"Inventive", kN, 1}),
-    WordPair({"Logical", kT, 2}, {"Caring", kF, 1}),
+    WordPair({"Logical", kT, 2}, {"Personal", kF, 1}),
     WordPair({"Clear-headed", kT, 2}, {"Warm-hearted", kF, 0}),
 }};
 

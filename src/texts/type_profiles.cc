@@ -20,7 +20,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You see quickly how a group can work well and organise it: who does what,",
      "and what is missing. You remember the practical details each person and event",
      "needs, judge a plan by how it will work for those involved, and make sure good",
-     "work is praised. Health care, management, law and event planning need you. When",
+     "work is praised. Health care, management, law and event planning suit you. When",
      "friends or colleagues disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy company and whatever the day brings. You learn a practical skill",
@@ -69,7 +69,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
-     "craft. You may keep to a familiar method when a new one would be better."},
+     "craft. You may take criticism of your work too much to heart."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
      "matters deeply to you. You have a good eye and a steady hand and can tell early",
