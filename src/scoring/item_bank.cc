@@ -104,7 +104,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     Question(kQuestionIndent,
              {"If two people asked you to help end a disagreement, would you go mainly by"},
              {"what each of them feels and needs, and what would help both move on, or", kF, 2},
-             {"the reasons on both sides, and the answer those reasons best support?", kT, 2}),
+             {"the reasons on both sides, and an answer both can accept as sound?", kT, 2}),
     Question(kQuestionIndent, {"Do you feel most at ease with people who"},
              {"like to talk about ideas, and what might be possible one day, or", kN, 1},
              {"like to talk about real events and practical things happening now?", kS, 2}),
@@ -143,7 +143,7 @@ constexpr std::array<Item, kItemCount> kItemBank = {{
     WordPair({"Rational", kT, 2}, {"Supportive", kF, 0}),
     WordPair({"Heart", kF, 1}, {"Head", kT, 2}),
     WordPair({"Observant", kS, 1}, {"Inventive", kN, 1}),
-    WordPair({"Logical", kT, 2}, {"Personal", kF, 1}),
+    WordPair({"Logical", kT, 2}, {"Caring", kF, 1}),
     WordPair({"Clear-headed", kT, 2}, {"Warm-hearted", kF, 0}),
 }};
 

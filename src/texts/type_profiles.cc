@@ -69,7 +69,7 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
-     "craft. You may take criticism of your work too much to heart."},
+     "craft. You may say yes to extra work rather than let someone down."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
      "matters deeply to you. You have a good eye and a steady hand and can tell early",
