@@ -30,10 +30,10 @@ constexpr std::string_view kSensing[] = {
 };
 
 constexpr std::string_view kIntuition[] = {
-    "     N means a preference for possibilities and for how things connect, not a",
-    "special gift; people with it see links between ideas that seem unrelated; trust",
-    "a sudden idea and then test it; enjoy new problems more than familiar ones;",
-    "turn an idea into a working plan; do well in design, research, architecture,",
+    "     N means a preference for possibilities and for how things connect, not",
+    "guesswork; people with it see links between ideas that seem unrelated; trust a",
+    "sudden idea and then test it; enjoy new problems more than familiar ones; turn",
+    "an idea into a working plan; do well in design, research, architecture,",
     "teaching or starting a business; may lose interest when only the details are",
     "left.",
 };
@@ -65,7 +65,7 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a lack of discipline;",
-    "people with it gather information before deciding; keep several options ready;",
+    "people with it keep several options ready; make use of a chance when it comes;",
     "see when a plan should change; solve sudden problems with what is at hand; do",
     "well in research, design or journalism; may choose so late that others wait.",
 };

@@ -11,17 +11,17 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "Running an office, a building project, a software team or a public service",
      "suits you. Keen to decide, you may cut a discussion short."},
     // E S T P
-    {"     Realistic and quick to act, you take things as they are and stay steady",
-     "when something unexpected happens. You learn how a machine, a sport or a system",
-     "works by trying it out, and in a game or a deal you judge calmly what the other",
-     "side will do next. Nursing, policing, surveying and running a business suit",
-     "your way of working. At times you act first and check the details later."},
+    {"     Realistic, sociable and quick to act, you take things as they are and stay",
+     "steady when something unexpected happens. You learn how a machine, a sport or a",
+     "system works by trying it out, and in a game or a deal you judge calmly what",
+     "the other side will do. Nursing, policing, surveying and running a business",
+     "suit your way of working. At times you act first and check the details later."},
     // E S F J
     {"     You see quickly how a group can work well and organise it: who does what,",
-     "and what is missing. You judge a plan by how it will work for people, hold firm",
-     "views on how they should be treated, and make sure that good work is noticed",
-     "and praised. Health care, management, law and event planning need people like",
-     "you. When people around you disagree, you may take sides too soon."},
+     "and what is missing. You remember the practical details each person and event",
+     "needs, judge a plan by how it will work for those involved, and make sure good",
+     "work is praised. Health care, management, law and event planning suit you. When",
+     "friends or colleagues disagree, you may take sides too soon."},
     // E S F P
     {"     You enjoy company and whatever the day brings. You learn a practical skill",
      "quickly by doing it, and you read a situation at once: you find the right",
@@ -49,9 +49,9 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     // E N F P
     {"     New ideas excite you, and your excitement spreads to others. You improvise",
      "well: if rain spoils a trip or a plan fails, you soon find something better to",
-     "do. You can also tell which ideas are worth the work, and get others started on",
-     "them. Journalism, design, marketing and business suit you. You may start a new",
-     "project before the current one is done."},
+     "do. You can also tell which ideas are worth the work and will help people, and",
+     "get others started on them. Journalism, design, marketing and business suit",
+     "you. You may start a new project before the current one is done."},
     // I S T J
     {"     What you promise gets done, carefully and on time. You think a job through",
      "alone before you start, test each step against the facts and see it to the end.",
@@ -62,24 +62,24 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
     {"     You watch from a little distance, take things in and work out how they fit",
      "together. A bicycle, a piece of music or the rules of a game can hold your",
      "attention all afternoon. When something breaks, you see what matters and act",
-     "without wasted effort. Computing, surgery, farming and piloting need these",
-     "skills. You may change how something works without telling those who use it."},
+     "without wasted effort. Computing, surgery, field research and piloting suit",
+     "you. You may change how something works without telling those who use it."},
     // I S F J
     {"     You are loyal to the people and the work you have taken on, and give both",
      "your full attention. You like a small team you know well, track the details a",
      "job depends on and see early where a plan will fail in practice, so people rely",
      "on your judgement. You would do well in medicine, pharmacy, engineering or a",
-     "craft. You may keep quiet about a problem until it has grown."},
+     "craft. You may say yes to extra work rather than let someone down."},
     // I S F P
     {"     You notice colour, sound and the mood of a place, and you decide by what",
-     "matters deeply to you. You have a good eye and a steady hand, judge quality at",
-     "a glance and can tell early whether a design will work. You like to keep your",
+     "matters deeply to you. You have a good eye and a steady hand and can tell early",
+     "whether a design will work. You like to work in your own quiet way, with your",
      "choices open. Architecture, veterinary work, landscape design and music suit",
      "you. To avoid a quarrel, you may go along with a plan you have doubts about."},
     // I N T J
-    {"     When you believe in an idea, such as a new business or a better school,",
-     "you work out what it needs and in what order, then organise the work, leading",
-     "it if needed, until it is done. You prefer to decide on your own, after",
+    {"     You can see how an idea, such as a new business or a better school, could",
+     "work. You then plan what it needs and in what order, and organise the work,",
+     "leading it if needed, until it is done. You prefer to decide on your own, after",
      "weighing reasons and evidence. Research, engineering, planning and software",
      "suit you. You may dismiss a view before you have heard all of it."},
     // I N T P
@@ -95,11 +95,11 @@ constexpr std::array<TypeProfile, kTypeCount> kTypeProfiles = {{
      "excitement fades. People tell you their worries: you listen closely and answer",
      "honestly. Once you form a view of a person, you can be slow to change it."},
     // I N F P
-    {"     You keep much of what matters most to you private: something you are",
-     "making, a cause you believe in, a friend you would travel far to see. You learn",
-     "by following your curiosity, see what a person or a story really means, and do",
+    {"     Much of what you love, you keep to yourself: something you are making, a",
+     "cause you believe in, a friend you would travel far to see. You learn by",
+     "following your curiosity, see what a person or a story really means, and do",
      "careful work in writing, design, psychology or software. You stay loyal to",
-     "people and ideals you value. You may put off a dull task until it is urgent."},
+     "people and ideals. You may put off a task you find dull until it is urgent."},
 }};
 
 void ShowTypeProfile(Console& console, const PoleTotals& totals) {
