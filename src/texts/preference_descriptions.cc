@@ -25,7 +25,7 @@ constexpr std::string_view kSensing[] = {
     "of imagination; people with it notice details and small changes; foresee the",
     "practical problems a plan will meet; trust methods that have proved themselves",
     "and improve them step by step; stay careful through long, demanding work; do",
-    "well in surgery, engineering, farming, accounting or air traffic control; may",
+    "well in surgery, engineering, photography, farming or air traffic control; may",
     "be slow to trust an idea that has not yet been tried.",
 };
 
@@ -65,9 +65,9 @@ constexpr std::string_view kJudging[] = {
 
 constexpr std::string_view kPerceptive[] = {
     "     P means a preference for keeping plans open, not a lack of discipline;",
-    "people with it keep several options ready; make use of a chance when it comes;",
-    "see when a plan should change; solve sudden problems with what is at hand; do",
-    "well in research, design or journalism; may choose so late that others wait.",
+    "people with it keep several options ready; use a chance when it comes; see when",
+    "a plan should change; solve sudden problems with what is at hand; do well in",
+    "journalism, research or emergency work; may choose so late that others wait.",
 };
 
 }  // namespace
