@@ -34,6 +34,20 @@ bool AwaitDescriptor(int descriptor, short events) {
   return true;
 }
 
+// Makes `call`, a system call on `descriptor`, again while it is interrupted,
+// or would block until `descriptor` is ready for `events`; returns its last
+// result, with errno telling why when that is negative.
+template <typename Call>
+ssize_t Retried(int descriptor, short events, Call call) {
+  while (true) {
+    const ssize_t result = call();
+    if (result >= 0) return result;
+    if (errno == EINTR) continue;
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor, events)) continue;
+    return result;
+  }
+}
+
 }  // namespace
 
 DescriptorSystem::~DescriptorSystem() {
@@ -71,16 +85,9 @@ std::size_t DescriptorSystem::Read(std::span<char> buffer) {
     if (moved) return *moved;
     splice_refused_ = true;
   }
-  while (true) {
-    const ssize_t count = read(descriptor_, buffer.data(), buffer.size());
-    if (count > 0) return static_cast<std::size_t>(count);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-        AwaitDescriptor(descriptor_, POLLIN)) {
-      continue;
-    }
-    return 0;
-  }
+  const ssize_t count =
+      Retried(descriptor_, POLLIN, [&] { return read(descriptor_, buffer.data(), buffer.size()); });
+  return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 std::optional<std::size_t> DescriptorSystem::Peek(std::span<char> buffer) {
@@ -117,15 +124,10 @@ bool DescriptorSystem::DrainPrivatePipe(std::span<char> buffer) {
 std::optional<std::size_t> DescriptorSystem::PeekPipe(std::span<char> buffer) {
 #ifdef __linux__
   if (!OpenPrivatePipe()) return std::nullopt;
-  ssize_t copied = 0;
-  while ((copied = tee(descriptor_, peek_write_, buffer.size(), 0)) < 0) {
-    if (errno == EINTR) continue;
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor_, POLLIN)) {
-      continue;
-    }
-    // Refused: ENOSYS, EINVAL, EPERM under a filter.
-    return std::nullopt;
-  }
+  const ssize_t copied =
+      Retried(descriptor_, POLLIN, [&] { return tee(descriptor_, peek_write_, buffer.size(), 0); });
+  // Refused: ENOSYS, EINVAL, EPERM under a filter.
+  if (copied < 0) return std::nullopt;
   // 0: no writer is left and the pipe is empty.
   const auto peeked = static_cast<std::size_t>(copied);
   if (!DrainPrivatePipe(buffer.first(peeked))) return std::nullopt;
@@ -139,12 +141,10 @@ std::optional<std::size_t> DescriptorSystem::PeekPipe(std::span<char> buffer) {
 std::optional<std::size_t> DescriptorSystem::ReadThroughPrivatePipe(std::span<char> buffer) {
 #ifdef __linux__
   if (!OpenPrivatePipe()) return std::nullopt;
-  ssize_t moved = 0;
-  while ((moved = splice(descriptor_, nullptr, peek_write_, nullptr, buffer.size(), 0)) < 0) {
-    if (errno == EINTR) continue;
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor_, POLLIN)) {
-      continue;
-    }
+  const ssize_t moved = Retried(descriptor_, POLLIN, [&] {
+    return splice(descriptor_, nullptr, peek_write_, nullptr, buffer.size(), 0);
+  });
+  if (moved < 0) {
     // Refused, as tee can be; any other error is the end.
     if (errno == ENOSYS || errno == EINVAL || errno == EPERM) return std::nullopt;
     return 0;
@@ -159,15 +159,11 @@ std::optional<std::size_t> DescriptorSystem::ReadThroughPrivatePipe(std::span<ch
 }
 
 std::optional<std::size_t> DescriptorSystem::PeekSocket(std::span<char> buffer) {
-  while (true) {
-    const ssize_t count = recv(descriptor_, buffer.data(), buffer.size(), MSG_PEEK);
-    if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno == EINTR) continue;
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && AwaitDescriptor(descriptor_, POLLIN)) {
-      continue;
-    }
-    return std::nullopt;
-  }
+  const ssize_t count = Retried(descriptor_, POLLIN, [&] {
+    return recv(descriptor_, buffer.data(), buffer.size(), MSG_PEEK);
+  });
+  if (count < 0) return std::nullopt;
+  return static_cast<std::size_t>(count);
 }
 
 void DescriptorSystem::ClosePeekPipe() {
@@ -199,17 +195,10 @@ LineEcho DescriptorSystem::Echo() {
 
 void DescriptorSink::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-    if (count > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-      continue;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-        AwaitDescriptor(descriptor_, POLLOUT)) {
-      continue;
-    }
-    return;
+    const ssize_t count = Retried(descriptor_, POLLOUT,
+                                  [&] { return write(descriptor_, bytes.data(), bytes.size()); });
+    if (count <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
   }
 }
 
