@@ -129,8 +129,6 @@ export function useServerAndBrowser(ready = async () => {}) {
   return web;
 }
 
-// Waits until the program waits for a key with nothing left to work
-// through, or has ended.
 // The accessibility rules the page is held to, each broken one with the
 // elements that break it.
 export async function axeViolations(page) {
@@ -149,6 +147,8 @@ export async function axeViolations(page) {
   });
 }
 
+// Waits until the program waits for a key with nothing left to work
+// through, or has ended.
 export async function settle(page) {
   await page.waitForFunction(
     () => window.zptiPage !== undefined && (zptiPage.idle || document.body.dataset.run === 'ended'),

@@ -25,7 +25,6 @@ const COMPLETE = [...Array(50).fill('2'), 'Y', 'Y', 'Y', 'Y', 'Y'];
 
 const web = useServerAndBrowser();
 
-
 // What has the focus, and whether it shows: its outline, or that of the
 // terminal's frame when the focus is in the terminal.
 async function focus(page) {

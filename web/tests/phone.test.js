@@ -186,7 +186,6 @@ async function overflow(page) {
   });
 }
 
-
 const input = (lines) => lines.map((line) => `${line}\n`).join('');
 
 describe('the reading view on a phone', () => {
